@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "host/engine/type_id.h"
+
+namespace quartermile {
+
+/// An event is any plain struct. Deriving from this one lets a handler keep it from travelling on.
+class StoppableEvent {
+public:
+    /// Keeps the event from the target's parents and, when `immediately`, from its remaining listeners as well.
+    void StopPropagation(bool immediately) {
+        stopped_ = true;
+        stoppedImmediately_ = stoppedImmediately_ || immediately;
+    }
+    bool IsStopped() const { return stopped_; }
+    bool IsStoppedImmediately() const { return stoppedImmediately_; }
+
+private:
+    bool stopped_ = false;
+    bool stoppedImmediately_ = false;
+};
+
+class Listener;
+class ListenerList;
+
+/// Something that events are dispatched on. Listeners are added through a `ListenerGroup` and run in the order added.
+/// During a dispatch a handler may add and remove listeners, dispatch again, and destroy the target or itself:
+/// a removed listener is not called any more, and an added one waits for the next dispatch.
+class EventTarget {
+public:
+    EventTarget();
+    EventTarget(const EventTarget&) = delete;
+    EventTarget& operator=(const EventTarget&) = delete;
+    virtual ~EventTarget();
+
+    /// Delivers the event here and then to each parent, as the parents stood when the dispatch began.
+    template <class E>
+    void Dispatch(E&& event) {
+        using Event = std::remove_reference_t<E>;
+        static_assert(!std::is_const_v<Event>, "handlers may write to an event");
+        const StoppableEvent* stoppable = nullptr;
+        if constexpr (std::is_base_of_v<StoppableEvent, Event>) stoppable = &event;
+        DispatchErased(kTypeId<Event>, &event, stoppable);
+    }
+
+protected:
+    /// Where an event goes after this target.
+    virtual EventTarget* GetEventParent() const { return nullptr; }
+
+private:
+    friend class ListenerGroup;
+
+    void DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable);
+
+    std::shared_ptr<ListenerList> listenerList_;
+};
+
+/// A target whose events go on to a parent, which must outlive it.
+class EventNode : public EventTarget {
+public:
+    explicit EventNode(EventTarget& parent) : parent_(&parent) {}
+
+private:
+    EventTarget* GetEventParent() const override { return parent_; }
+
+    EventTarget* parent_;
+};
+
+/// What makes two listeners of one target the very same.
+struct ListenerKey {
+    TypeId event = nullptr;
+    const void* receiver = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> handler{};  ///< All zero for a closure, which equals nothing.
+    bool flag = true;
+
+    bool operator==(const ListenerKey&) const = default;
+};
+
+/// The listeners of one owner: removed in one call, and by the destructor. Group and targets may die in any order.
+///
+///     listeners_.Add(*button, this, &Shop::OnBuyReleased);                    // void OnBuyReleased(Event&)
+///     listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &Shop::Close);    // void Close()
+///     listeners_.Add<ButtonBoxReleasedEvent>(*button, [this, i] { Buy(i); }); // with or without the event
+///
+/// Adding the very same method or function twice adds it once, and removing an absent one does nothing.
+/// The trailing flag is part of a listener's identity and has no other meaning to this engine.
+class ListenerGroup {
+public:
+    ListenerGroup();
+    ListenerGroup(const ListenerGroup&) = delete;
+    ListenerGroup& operator=(const ListenerGroup&) = delete;
+    ~ListenerGroup();
+
+    template <class Receiver, class Owner, class E>
+    void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
+        Owner* owner = receiver;
+        Insert(target, Key<E>(owner, handler, flag),
+               [owner, handler](void* event) { (owner->*handler)(*static_cast<E*>(event)); });
+    }
+
+    template <class E, class Receiver, class Owner>
+    void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
+        Owner* owner = receiver;
+        Insert(target, Key<E>(owner, handler, flag), [owner, handler](void*) { (owner->*handler)(); });
+    }
+
+    template <class E>
+    void Add(EventTarget& target, void (*handler)(E&), bool flag = true) {
+        Insert(target, Key<E>(nullptr, handler, flag), [handler](void* event) { handler(*static_cast<E*>(event)); });
+    }
+
+    /// A closure cannot be named again: it leaves with `RemoveFrom` or `Clear`.
+    template <class E, class Closure>
+    requires std::is_class_v<Closure>
+    void Add(EventTarget& target, Closure closure, bool flag = true) {
+        Insert(target, {.event = kTypeId<E>, .flag = flag}, [call = std::move(closure)]([[maybe_unused]] void* event) {
+            if constexpr (std::is_invocable_v<const Closure&>) {
+                call();
+            } else {
+                call(*static_cast<E*>(event));
+            }
+        });
+    }
+
+    template <class Receiver, class Owner, class E>
+    void Remove(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
+        Erase(target, Key<E>(static_cast<Owner*>(receiver), handler, flag));
+    }
+
+    template <class E, class Receiver, class Owner>
+    void Remove(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
+        Erase(target, Key<E>(static_cast<Owner*>(receiver), handler, flag));
+    }
+
+    template <class E>
+    void Remove(EventTarget& target, void (*handler)(E&), bool flag = true) {
+        Erase(target, Key<E>(nullptr, handler, flag));
+    }
+
+    void RemoveFrom(EventTarget& target);
+    void Clear();
+    bool IsEmpty() const;
+
+private:
+    template <class E, class Handler>
+    static ListenerKey Key(const void* receiver, Handler handler, bool flag) {
+        ListenerKey key{.event = kTypeId<std::remove_const_t<E>>, .receiver = receiver, .flag = flag};
+        static_assert(sizeof handler <= sizeof key.handler);
+        std::memcpy(key.handler.data(), &handler, sizeof handler);
+        return key;
+    }
+
+    void Insert(EventTarget& target, const ListenerKey& key, std::function<void(void*)> call);
+    void Erase(EventTarget& target, const ListenerKey& key);
+
+    std::vector<std::weak_ptr<Listener>> members_;
+};
+
+/// Base of an object that listens: whatever it added goes when it does.
+class EventReceiver {
+protected:
+    ListenerGroup listeners_;
+};
+
+}  // namespace quartermile

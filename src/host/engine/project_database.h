@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/engine/host.h"
+
+namespace quartermile {
+
+/// An entity of the project's data: named parameters, read by type. Reading a missing parameter, or one of another
+/// type, fails an assertion that names `place`.
+class Definition {
+public:
+    using Value = std::variant<bool, double, std::string, std::vector<Definition>>;
+
+    Definition(std::string place, std::map<std::string, Value, std::less<>> parameters);
+
+    bool Has(std::string_view parameter) const;
+    bool GetBool(std::string_view parameter) const;
+    int GetInt(std::string_view parameter) const;
+    float GetFloat(std::string_view parameter) const;
+    /// Texts, paths and the names of enumerators.
+    const std::string& GetString(std::string_view parameter) const;
+    const std::vector<Definition>& GetArray(std::string_view parameter) const;
+
+    /// The file and the place in it.
+    const std::string& GetPlace() const { return place_; }
+
+private:
+    std::string place_;
+    std::map<std::string, Value, std::less<>> parameters_;
+};
+
+/// Definitions by path, such as "/rewards/finish_race". The last part of a path is the entity's name.
+class ProjectDatabase final : public Service<ProjectDatabase> {
+public:
+    const Definition* FindEntityByPath(std::string_view path) const;
+    const Definition* FindEntityByName(std::string_view name) const;
+
+    /// False when the path, or the name at its end, is taken.
+    bool Add(std::string path, Definition definition);
+
+private:
+    std::map<std::string, Definition, std::less<>> byPath_;
+    std::map<std::string, const Definition*, std::less<>> byName_;
+};
+
+}  // namespace quartermile

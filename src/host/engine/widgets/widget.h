@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/engine/census.h"
+#include "host/engine/events.h"
+#include "host/engine/vectors.h"
+
+namespace quartermile {
+
+class ScreenLayout;
+class Widget;
+using WidgetPtr = std::shared_ptr<Widget>;
+
+/// Where `AddChild` puts a widget, relative to the child at the given index.
+enum class InsertMode { Insert, After, Replace };
+
+struct Rect {
+    Vec2 position;
+    Vec2 size;
+
+    Vec2 Centre() const { return position + size * 0.5f; }
+    bool Contains(Vec2 point) const;
+};
+
+/// A node of a widget tree; by itself a box that stacks its visible children top to bottom.
+/// Widgets are always held by `std::shared_ptr`, and leaving a tree destroys none that is still held.
+/// A widget is its own event context: its events go on to its ancestors and to the layout that owns them.
+class Widget : public EventTarget, public std::enable_shared_from_this<Widget> {
+public:
+    explicit Widget(std::string id = {});
+    ~Widget() override;
+
+    const std::string& GetId() const { return id_; }
+    void SetId(std::string id) { id_ = std::move(id); }
+
+    bool IsVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+    ColorArgb GetColor() const { return color_; }
+    void SetColor(ColorArgb color) { color_ = color; }
+    void SetAlpha(float alpha) { color_.alpha = alpha; }
+
+    /// A number for the owner's use, such as an index into its list.
+    int GetUserData() const { return userData_; }
+    void SetUserData(int userData) { userData_ = userData; }
+
+    /// A deep copy that has no parent and no listeners.
+    WidgetPtr Clone() const;
+
+    // The tree
+
+    WidgetPtr GetParent() const;
+    const std::vector<WidgetPtr>& GetChildren() const { return children_; }
+    int GetChildCount() const { return static_cast<int>(children_.size()); }
+    const WidgetPtr& GetChild(int index) const;
+    std::optional<int> IndexOf(const Widget& child) const;
+    bool IsInside(const Widget& ancestor) const;
+
+    /// Both take `child` from the parent it had. The index is clamped.
+    void AddChild(WidgetPtr child);
+    void AddChild(WidgetPtr child, int index, InsertMode mode);
+    /// Does nothing for a widget that is not a child.
+    void RemoveChild(const Widget& child);
+    void RemoveAllChildren();
+    void RemoveFromParent();
+
+    // Look-up. `Find` and `Require` search the descendants and take the first with the id in tree order; the `Child`
+    // forms search the direct children. `Find` answers null for a missing widget, where `Require` fails an
+    // assertion; a widget that is not a `T` fails one in both.
+
+    template <class T = Widget>
+    std::shared_ptr<T> Find(std::string_view id, std::source_location where = std::source_location::current()) const {
+        return Cast<T>(FindDescendant(id), where);
+    }
+
+    template <class T = Widget>
+    std::shared_ptr<T> Require(std::string_view id,
+                               std::source_location where = std::source_location::current()) const {
+        return Cast<T>(Required(FindDescendant(id), id, where), where);
+    }
+
+    template <class T = Widget>
+    std::shared_ptr<T> FindChild(std::string_view id,
+                                 std::source_location where = std::source_location::current()) const {
+        return Cast<T>(FindDirectChild(id), where);
+    }
+
+    template <class T = Widget>
+    std::shared_ptr<T> RequireChild(std::string_view id,
+                                    std::source_location where = std::source_location::current()) const {
+        return Cast<T>(Required(FindDirectChild(id), id, where), where);
+    }
+
+    /// The checked downcast; null stays null.
+    template <class T>
+    static std::shared_ptr<T> Cast(const WidgetPtr& widget,
+                                   std::source_location where = std::source_location::current()) {
+        std::shared_ptr<T> cast = std::dynamic_pointer_cast<T>(widget);
+        if (widget && !cast) widget->FailCast(typeid(T), where);
+        return cast;
+    }
+
+    // Geometry
+
+    /// This widget's share of the room that its parent has to spare; 0 keeps its own size.
+    float GetStretchFactor() const { return stretchFactor_; }
+    void SetStretchFactor(float factor) { stretchFactor_ = factor; }
+    /// The least size it asks for; its children may need more.
+    void SetMinimumSize(Vec2 size) { minimumSize_ = size; }
+
+    /// Lays out the whole tree that this widget is in. The three answers below are those of the last such pass,
+    /// except that the absolute position follows scrolling at once.
+    void Layout();
+    Vec2 GetSize() const { return size_; }
+    Vec2 GetAbsolutePosition() const;
+    Rect GetRect() const { return {GetAbsolutePosition(), size_}; }
+
+protected:
+    /// Copies the widget's own state: not its place in a tree, its children or its listeners.
+    Widget(const Widget& other);
+
+    virtual WidgetPtr CloneAlone() const;
+
+private:
+    friend class ScreenLayout;
+
+    EventTarget* GetEventParent() const override;
+    WidgetPtr FindDescendant(std::string_view id) const;
+    WidgetPtr FindDirectChild(std::string_view id) const;
+    WidgetPtr Required(WidgetPtr found, std::string_view id, std::source_location where) const;
+    [[noreturn]] void FailCast(const std::type_info& wanted, std::source_location where) const;
+
+    std::string id_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    ColorArgb color_;
+    int userData_ = 0;
+    float stretchFactor_ = 0;
+    Vec2 minimumSize_;
+    Vec2 position_;
+    Vec2 size_;
+    Widget* parent_ = nullptr;
+    ScreenLayout* layout_ = nullptr;
+    std::vector<WidgetPtr> children_;
+    Census::Entry censusEntry_{Census::Kind::Widget};
+};
+
+/// Gives a kind of widget its part in cloning.
+template <class Kind, class Base = Widget>
+class WidgetKind : public Base {
+public:
+    using Base::Base;
+
+protected:
+    WidgetPtr CloneAlone() const override { return std::make_shared<Kind>(static_cast<const Kind&>(*this)); }
+};
+
+}  // namespace quartermile
