@@ -20,7 +20,7 @@ struct Vec3 {
     float z = 0;
 
     static constexpr Vec3 Right() { return {1, 0, 0}; }
-    static constexpr Vec3 Forward() { return {0, 1, 0}; }
+    static constexpr Vec3 Front() { return {0, 1, 0}; }
     static constexpr Vec3 Up() { return {0, 0, 1}; }
 
     bool operator==(const Vec3&) const = default;
