@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "host/engine/log.h"
+#include "host/services/build_constants.h"
+
+namespace quartermile {
+
+/// The content/ folder of the source tree that was built.
+std::string DefaultContentDirectory();
+
+struct Options {
+    BuildConstants constants = BuildConstants::Defaults();
+    std::string contentDirectory = DefaultContentDirectory();
+    /// Without one the save lives in memory.
+    std::optional<std::string> saveDirectory;
+    /// Fixes the random source and the clock's start.
+    std::optional<std::uint64_t> seed;
+    bool skipTutorials = false;
+    Log::Sink logSink;
+};
+
+}  // namespace quartermile

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/services/scene_world.h"
+
+namespace quartermile {
+
+class ContentFolder;
+
+struct State {
+    /// Whether `selector` is this state's name, "@" and one of its groups, or "*".
+    bool Matches(std::string_view selector) const;
+
+    std::string name;
+    std::string place;
+    /// Empty for a state that shows nothing.
+    std::string layout;
+    /// None keeps the level that is loaded.
+    std::optional<ZD_Type> level;
+    bool isPopup = false;
+    bool showsTopBar = false;
+    std::set<std::string, std::less<>> groups;
+    /// Triggers by widget id.
+    std::map<std::string, std::string, std::less<>> buttons;
+    /// The trigger of the Back key; empty when the key has no use here.
+    std::string back;
+    std::vector<std::string> onEnter;
+    std::vector<std::string> onShown;
+    std::vector<std::string> onLeave;
+};
+
+/// One thing that a trigger can do.
+struct Move {
+    std::string place;
+    std::vector<std::string> from;
+    /// Names that must all hold; one that begins with "!" must not.
+    std::vector<std::string> conditions;
+    /// Null for a move that enters no state.
+    const State* to = nullptr;
+    bool closesPopup = false;
+    bool reenters = false;
+    bool reloadsLevel = false;
+    std::vector<std::string> actions;
+};
+
+/// The states and triggers of every file in content/states/.
+struct StateGraph {
+    /// Throws `ContentError`.
+    explicit StateGraph(const ContentFolder& content);
+    StateGraph(const StateGraph&) = delete;
+    StateGraph& operator=(const StateGraph&) = delete;
+
+    std::map<std::string, State, std::less<>> states;
+    /// The first move that fits is made.
+    std::map<std::string, std::vector<Move>, std::less<>> triggers;
+    const State* start = nullptr;
+};
+
+}  // namespace quartermile

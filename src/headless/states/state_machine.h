@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "headless/states/state_graph.h"
+#include "host/engine/screen_layout.h"
+#include "host/services/game_logic.h"
+
+namespace quartermile {
+
+/// Runs the graph of content/states/, which docs/state-graph.md describes: one screen, with popups stacked over it.
+class StateMachine final : public GameLogic {
+public:
+    explicit StateMachine(const ContentFolder& content);
+
+    /// Gives a meaning to a name that the graph uses; every such name must have one by `Start`.
+    void AddAction(std::string name, std::function<void()> action);
+    void AddCondition(std::string name, std::function<bool()> condition);
+
+    /// Checks the graph against what is registered, and enters the first state. Throws `ContentError`.
+    void Start();
+    /// Leaves every state.
+    void Stop();
+
+    /// Makes the queued moves, and those that they queue in turn.
+    void Settle();
+    /// Queues the Back move of the top state; false when it has none.
+    bool GoBack();
+    /// Lets the current state bind the buttons of a layout that is not its own, such as the top bar.
+    void BindButtons(ScreenLayout& layout, ListenerGroup& listeners);
+
+    /// The top popup, or without one the screen.
+    std::string_view GetCurrentState() const;
+    std::string_view GetScreenState() const;
+    bool IsIn(std::string_view state) const;
+    /// The layout of the top state; null while it is not built, and for a state that has none.
+    LayoutPtr GetCurrentLayout() const;
+    LayoutPtr GetScreenLayout() const;
+    const StateGraph& GetGraph() const { return graph_; }
+
+private:
+    struct ActiveState {
+        const State* state = nullptr;
+        LayoutPtr layout;
+        ListenerGroup buttons;
+    };
+
+    void QueueTrigger(std::string_view trigger) override;
+    void QueueBoundMove(std::string_view buttonId);
+    const Move* FindMove(std::string_view trigger, const State* pending) const;
+    const Move* TakeQueuedMove();
+    void Make(const Move& move);
+    void Enter(const State& state, bool reloadLevel);
+    void ShowTopLayout();
+    void LeaveTop();
+    void Run(const std::vector<std::string>& actions);
+    void CheckNames() const;
+
+    StateGraph graph_;
+    std::map<std::string, std::function<void()>, std::less<>> actions_;
+    std::map<std::string, std::function<bool()>, std::less<>> conditions_;
+    std::vector<std::unique_ptr<ActiveState>> stack_;
+    std::vector<std::string> triggers_;
+    std::string boundTrigger_;
+    bool settling_ = false;
+};
+
+}  // namespace quartermile

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "host/services/reward.h"
+
+namespace quartermile {
+namespace progress {
+
+enum class TrackState { Locked, Unlocked, Completed };
+
+struct Track {
+    TrackState state = TrackState::Locked;
+    /// Of a locked boss: the ladder races still to win.
+    int ladderTracksCountToUnlock = 0;
+};
+
+/// A cycle of `racesForPriceCount` races paid in soft currency, then one paid with a chest.
+struct SideJob {
+    /// Back to 0 once the chest race is won.
+    int currentWonRaces = 0;
+    int racesForPriceCount = 0;
+};
+
+struct StarTasks {
+    int GetCompletedTasksWithinAllSlotsCount() const { return completedCount; }
+    int GetTotalTasksWithinAllSlotsCount() const { return static_cast<int>(starRewards.size()); }
+    /// The reward of the next star; with all won, that of the last.
+    const Reward& GetActualReward() const;
+    const Blueprint& GetActualBlueprint() const { return blueprint; }
+
+    int completedCount = 0;
+    /// One for each star, in the order they are won.
+    std::vector<Reward> starRewards;
+    Blueprint blueprint;
+};
+
+/// How far the player has come in one season.
+struct Season {
+    enum class State { Locked, Unlocked, Completed, UnlockedForStarTasks };
+
+    bool AreStarTasksUnlocked() const { return state == State::UnlockedForStarTasks; }
+    int GetLadderTracksCount() const { return static_cast<int>(ladderTracks.size()); }
+    /// The number of ladder races won, which is the count once all are.
+    int GetCurrentLadderTrackIndex() const;
+    const Track& GetLadderTrack(int index) const;
+    const Track& GetBossTrack(int index) const;
+    const SideJob& GetSideJob() const { return sideJob; }
+    const StarTasks& GetStarTask() const { return starTasks; }
+
+    State state = State::Locked;
+    std::vector<Track> ladderTracks;
+    std::vector<Track> bossTracks;
+    SideJob sideJob;
+    StarTasks starTasks;
+};
+
+}  // namespace progress
+
+/// On `Game`.
+struct SeasonCompletedEvent {
+    int index = 0;
+};
+
+}  // namespace quartermile

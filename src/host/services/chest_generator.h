@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/engine/host.h"
+#include "host/services/cards.h"
+
+namespace quartermile {
+
+class ChestGenerator : public Service<ChestGenerator> {
+public:
+    /// A chest with its contents already drawn; null for an unknown rule.
+    virtual ChestPtr GenerateChest(std::string_view cardsRule) = 0;
+    /// Announces the opening. It neither draws again nor credits anything.
+    virtual void OpenChest(const Chest& chest) = 0;
+};
+
+/// On `Game`.
+struct ChestOpenedEvent {};
+
+}  // namespace quartermile

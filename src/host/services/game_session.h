@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "host/engine/blackboard.h"
+#include "host/engine/host.h"
+#include "host/services/race_info.h"
+
+namespace quartermile {
+
+/// The record of the current run, through which screens pass things to each other. It is not saved; the host starts
+/// it from the bike, helmet and trail that were last equipped.
+class GameSession : public Service<GameSession> {
+public:
+    /// Prepares the track of `raceInfo`; comes before the trigger that starts the race.
+    virtual void SetupCurrentTrack() = 0;
+
+    /// `Normal` for a season in which no race was set up yet.
+    TrackType GetLastPlayedTrackTypeForSeason(int seasonIndex) const;
+    void SetLastPlayedTrackTypeForSeason(TrackType type, int seasonIndex);
+
+    /// None until a race is first set up.
+    std::optional<RaceInfo> raceInfo;
+    /// The track that `SetupCurrentTrack` last prepared.
+    std::optional<TrackData> currentTrack;
+    int currentSeasonIdx = 0;
+
+    BikeId playerBikeId;
+    BikeRatingInfo playerBikeRating;
+    HelmetId selectedHelmetId;
+    NitroEffectId playerNitroEffectId;
+
+    /// The bike shown in the menus, which the player may not own.
+    BikeId menuSelectedBikeId;
+    BikeId lastInspectedBikeId;
+    std::optional<BikeId> lastUnlockedBikeId;
+    void ResetLastUnlockedBikeId() { lastUnlockedBikeId.reset(); }
+
+    ChestPtr generatedChest;
+    UpgradeCard selectedUpgradeCard;
+
+    /// The gaps in rating from which a race counts as easy and as hard.
+    int bikeRatingDifficultyQuotientEasy = 0;
+    int bikeRatingDifficultyQuotientHard = 0;
+
+    Blackboard blackboard;
+
+private:
+    std::map<int, TrackType> lastPlayedTrackTypes_;
+};
+
+inline GameSession& Session() { return GameSession::GetInstance(); }
+
+/// The set-up of the race that is being run, or was just run; it must exist.
+RaceInfo& CurrentRaceInfo();
+
+}  // namespace quartermile

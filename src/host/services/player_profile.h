@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/engine/host.h"
+#include "host/services/career_progress.h"
+#include "host/services/reward.h"
+
+namespace quartermile {
+
+struct ObtainedBike {
+    BikeId bikeId;
+    upgrades::Levels bikeUpgrades;
+    int currentFuelPoints = 0;
+    int fullFuelPoints = 0;
+};
+
+/// Why currency is added. A refund only gives back what was just taken, so it does not count as earned.
+enum class Credit { Earned, Refund };
+
+/// Everything that the player owns and has achieved. Balances and counts neither wrap nor go below zero.
+/// A reference that it hands out is good until the next change.
+class PlayerProfile {
+public:
+    virtual ~PlayerProfile() = default;
+
+    // Currencies. A removal takes all or, answering false, nothing.
+
+    virtual int GetSoftCurrency() const = 0;
+    virtual int GetHardCurrency() const = 0;
+    virtual int GetBlackMarketCurrency() const = 0;
+    virtual void AddSoftCurrency(int amount, Credit credit = Credit::Earned) = 0;
+    virtual void AddHardCurrency(int amount, Credit credit = Credit::Earned) = 0;
+    virtual void AddBlackMarketCurrency(int amount, Credit credit = Credit::Earned) = 0;
+    virtual bool RemoveSoftCurrency(int amount) = 0;
+    virtual bool RemoveHardCurrency(int amount) = 0;
+    virtual bool RemoveBlackMarketCurrency(int amount) = 0;
+    /// Places an order that the not-enough popup settles, exactly once, with a `SoftCurrencyOrderProcessedEvent`.
+    virtual void OrderSoftCurrency(int amount) = 0;
+
+    // Cards, blueprints and kept chests
+
+    /// An entry whose count falls to 0 keeps its place.
+    virtual const std::vector<UpgradeCard>& GetBikeUpgradeCards() const = 0;
+    /// The sum of all counts.
+    virtual int GetBikeUpgradeCardsCount() const = 0;
+    virtual int GetUpgradeCardsCount(const UpgradeCard& kind) const = 0;
+    virtual void AddBikeUpgradeCards(const UpgradeCard& card) = 0;
+    /// Takes as many of the `count` as there are.
+    virtual void RemoveBikeUpgradeCards(const UpgradeCard& card) = 0;
+
+    virtual Blueprint GetBlueprint(std::string_view bikeId) const = 0;
+    virtual void AddBlueprint(const Blueprint& blueprint) = 0;
+
+    virtual int GetChestsCount() const = 0;
+    virtual ChestPtr GetChest(int index) const = 0;
+    virtual void RemoveChest(int index) = 0;
+
+    // Bikes, helmets and trails
+
+    /// In the order obtained.
+    virtual std::vector<BikeId> GetBikeIds() const = 0;
+    virtual bool IsBikeObtained(std::string_view bikeId) const = 0;
+    /// Whether the bike is owned or may be bought.
+    virtual bool IsBikeUnlocked(std::string_view bikeId) const = 0;
+    /// The bike must be owned.
+    virtual const ObtainedBike& GetBike(std::string_view bikeId) const = 0;
+    /// Does nothing for a bike that is owned.
+    virtual void AddBike(const ObtainedBike& bike) = 0;
+    /// The bike last unlocked by blueprints; empty when there is none.
+    virtual const BikeId& GetLastBikeId() const = 0;
+    /// Raises one subsystem of an owned bike and answers with its new levels.
+    virtual upgrades::Levels UpgradeBikeSubsystem(std::string_view bikeId, upgrades::Subsystem subsystem) = 0;
+
+    virtual bool IsHelmetObtained(std::string_view helmetId) const = 0;
+    virtual void AddHelmet(std::string_view helmetId) = 0;
+    virtual bool IsNitroEffectObtained(std::string_view nitroEffectId) const = 0;
+    virtual void AddNitroEffect(std::string_view nitroEffectId) = 0;
+
+    // Fuel. A bike that is not owned has none.
+
+    virtual bool IsEnoughFuelPoints(std::string_view bikeId, int amount) const = 0;
+    virtual bool RemoveFuelPoints(std::string_view bikeId, int amount) = 0;
+    /// Stops at a full tank.
+    virtual void AddFuelPoints(std::string_view bikeId, int amount) = 0;
+
+    // Progress
+
+    virtual const std::vector<progress::Season>& GetSeasons() const = 0;
+    const progress::Season& GetSeason(int index) const;
+    const progress::SideJob& GetSideJob(int seasonIndex) const { return GetSeason(seasonIndex).sideJob; }
+    /// The last season that is not locked.
+    virtual int GetCurrentSeasonIndex() const = 0;
+
+    virtual int GetPrestige() const = 0;
+    /// Follows the prestige; 1 at first.
+    virtual int GetPlayerLevel() const = 0;
+    virtual void IncreasePrestige(int points) = 0;
+    /// What the leaderboards rank by.
+    virtual int GetScore() const = 0;
+    virtual int GetWinCountRegular() const = 0;
+    virtual bool IsDailyTasksUpdated() const = 0;
+
+    // Names. The display name is the nick name, else the social one, else the generated one.
+
+    virtual const std::string& GetDisplayName() const = 0;
+    virtual const std::string& GetNickName() const = 0;
+    virtual const std::string& GetSocialName() const = 0;
+    virtual const std::string& GetGeneratedName() const = 0;
+};
+
+class PlayerProfileManager : public Service<PlayerProfileManager> {
+public:
+    virtual PlayerProfile& GetProfile() = 0;
+
+    /// Writes the profile now. The host also saves by itself, at the end of a frame that changed something.
+    virtual void SaveProfile() = 0;
+    /// While saving is off the profile is not written, however it is asked for.
+    virtual void DisableProfileSaving() = 0;
+    virtual void EnableProfileSaving() = 0;
+};
+
+inline PlayerProfile& Profile() { return PlayerProfileManager::GetInstance().GetProfile(); }
+
+// The profile's events, all on `Game`.
+
+/// Not sent for a refund.
+struct CurrencyAmountChangedEvent {
+    Reward::Type type = Reward::Type::SoftCurrency;
+    int amountDelta = 0;
+};
+
+/// A succeeded order has taken the whole amount ordered.
+struct SoftCurrencyOrderProcessedEvent {
+    bool succeeded = false;
+};
+
+struct PrestigeObtainedEvent {};
+struct UserNameChangedEvent {};
+
+enum class ProfileDetail { All, Currency, Statistics, Inventory };
+
+/// A part of the profile was replaced from outside.
+struct PlayerProfileDetailResetEvent {
+    ProfileDetail detail = ProfileDetail::All;
+};
+
+}  // namespace quartermile

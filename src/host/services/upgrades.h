@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+namespace quartermile {
+namespace upgrades {
+
+enum class Subsystem { Engine, Nitro, Gearbox, Wheels, Intake, Body };
+
+inline constexpr std::array kSubsystems{Subsystem::Engine, Subsystem::Nitro,  Subsystem::Gearbox,
+                                        Subsystem::Wheels, Subsystem::Intake, Subsystem::Body};
+
+enum class Level { Level0, Level1, Level2, Level3, Level4, Level5, Level6 };
+
+constexpr int ToInt(Level level) { return static_cast<int>(level); }
+
+/// The level of each subsystem of one bike.
+struct Levels {
+    std::array<Level, kSubsystems.size()> values{};
+
+    Level& operator[](Subsystem subsystem) { return values[static_cast<std::size_t>(subsystem)]; }
+    Level operator[](Subsystem subsystem) const { return values[static_cast<std::size_t>(subsystem)]; }
+    bool operator==(const Levels&) const = default;
+};
+
+}  // namespace upgrades
+
+namespace LevelHelper {
+
+upgrades::Levels GetMinLevels();
+upgrades::Levels GetMaxLevels();
+bool IsAllMax(const upgrades::Levels& levels);
+/// Raises one subsystem, at most to `Level6`.
+void IncLevel(upgrades::Levels& levels, upgrades::Subsystem subsystem);
+
+}  // namespace LevelHelper
+}  // namespace quartermile

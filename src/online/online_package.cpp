@@ -1,0 +1,7 @@
+#include "online/online_package.h"
+
+namespace quartermile {
+
+void LoadOnlinePackage() {}
+
+}  // namespace quartermile
