@@ -57,7 +57,12 @@ protected:
 private:
     friend class ListenerGroup;
 
+    struct Hop;
+
     void DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable);
+    /// Extends the path after `last` by `from` and its parents, on the call stack, then delivers along all of it.
+    static void Bubble(const EventTarget* from, const Hop& first, Hop& last, TypeId type, void* event,
+                       const StoppableEvent* stoppable);
 
     std::shared_ptr<ListenerList> listenerList_;
 };

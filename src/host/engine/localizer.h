@@ -34,6 +34,8 @@ public:
     bool AddText(std::string_view locale, std::string key, std::string text);
 
 private:
+    const std::string* FindText(std::string_view key) const;
+
     std::string locale_ = "en";
     std::map<std::string, Texts, std::less<>> textsByLocale_;
 };

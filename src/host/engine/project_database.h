@@ -30,6 +30,9 @@ public:
     const std::string& GetPlace() const { return place_; }
 
 private:
+    template <class T>
+    const T& Get(std::string_view parameter, std::string_view kind) const;
+
     std::string place_;
     std::map<std::string, Value, std::less<>> parameters_;
 };

@@ -45,6 +45,8 @@ public:
     const WidgetPtr& GetRootWidget() const;
 
 private:
+    HostingLayout& HostOf(ScreenLayer layer) const;
+
     std::shared_ptr<HostingLayout> root_;
     std::shared_ptr<HostingLayout> menuHost_;
     std::shared_ptr<HostingLayout> popupHost_;

@@ -39,8 +39,12 @@ private:
     enum class Phase { Waiting, Running, Completed, Aborted, Failed };
 
     void Step();
+    /// Ends the task and its parts without calling any of their hooks.
+    virtual void DropSilently();
+    virtual void OnPartFailed() {}
 
     Phase phase_ = Phase::Waiting;
+    FrameTask* whole_ = nullptr;  ///< The task that this one is a part of.
 };
 
 /// A handle outlives its task, so it is always safe to end a task through one.
@@ -61,6 +65,8 @@ private:
 /// Ending the sequence ends its running part in the same way and starts no other.
 class TaskSequence : public FrameTask {
 public:
+    ~TaskSequence() override;
+
     void Add(TaskPtr part);
 
     template <class T, class... Args>
@@ -79,6 +85,12 @@ protected:
     void OnAbort() override;
 
 private:
+    void DropSilently() override;
+    void OnPartFailed() override { Abort(); }
+    /// Moves past the parts that have ended; false when none is left.
+    bool SeekLivePart();
+    TaskPtr FindRunningPart() const;
+
     std::vector<TaskPtr> parts_;
     std::size_t current_ = 0;
 };
@@ -86,12 +98,15 @@ private:
 /// Runs its part once `delay` seconds have passed and ends with it. Ended before that, it never starts the part.
 class DelayedTask final : public FrameTask {
 public:
-    DelayedTask(TaskPtr part, float delay) : part_(std::move(part)), delay_(delay) {}
+    DelayedTask(TaskPtr part, float delay);
+    ~DelayedTask() override;
 
 private:
     void OnExecute() override;
     void OnFinish() override;
     void OnAbort() override;
+    void DropSilently() override;
+    void OnPartFailed() override { Fail(); }
 
     TaskPtr part_;
     float delay_;

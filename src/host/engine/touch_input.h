@@ -38,6 +38,8 @@ public:
     const std::vector<std::shared_ptr<Control>>& GetHeld() const { return held_; }
 
 private:
+    std::optional<TouchRefusal> LayOutAndGetRefusal(const Control& control) const;
+
     std::vector<std::shared_ptr<Control>> held_;
 };
 

@@ -8,12 +8,20 @@ namespace quartermile {
 class RowBox final : public WidgetKind<RowBox> {
 public:
     using WidgetKind::WidgetKind;
+
+private:
+    Vec2 MeasureContent() const override;
+    void ArrangeChildren() override;
 };
 
 /// Lays its children over each other, the last on top.
 class StackBox final : public WidgetKind<StackBox> {
 public:
     using WidgetKind::WidgetKind;
+
+private:
+    Vec2 MeasureContent() const override;
+    void ArrangeChildren() override;
 };
 
 /// Fills rows of equal cells.
@@ -24,15 +32,21 @@ public:
     void SetColumnCount(int columns);
 
 private:
+    Vec2 MeasureContent() const override;
+    void ArrangeChildren() override;
+
     int columns_ = 1;
 };
 
-/// Leaves each child where it is put.
+/// Leaves each child where it is put; those not yet put anywhere stand top to bottom.
 class ManualBox final : public WidgetKind<ManualBox> {
 public:
     using WidgetKind::WidgetKind;
 
     void SetChildPosition(Widget& child, Vec2 position);
+
+private:
+    void ArrangeChildren() override;
 };
 
 enum class UndersizeMode { AlignTopLeft, AlignCenter, AlignBottomRight };
@@ -46,6 +60,8 @@ public:
     void SetUndersizeMode(UndersizeMode mode) { undersizeMode_ = mode; }
 
 private:
+    void ArrangeChildren() override;
+
     UndersizeMode undersizeMode_ = UndersizeMode::AlignTopLeft;
 };
 
@@ -61,6 +77,9 @@ public:
     void SetScale(Vec2 scale) { scale_ = scale; }
 
 private:
+    Vec2 MeasureContent() const override;
+    void ArrangeChildren() override;
+
     Vec2 factor_;
     Vec2 scale_{1, 1};
 };
@@ -88,11 +107,19 @@ public:
     void ScrollToWidget(const Widget& descendant, float transitionMs);
 
 private:
+    Vec2 MeasureContent() const override;
+    void ArrangeChildren() override;
+    Vec2 GetDefaultSize() const override;
+    Vec2 GetContentShift() const override;
+    void ScrollTo(float offset);
+
     bool horizontal_ = false;
     bool paged_ = false;
     bool manualScroll_ = true;
     bool oppositeScrollBarSide_ = false;
     float offset_ = 0;
+    float windowLength_ = 0;
+    float greatestOffset_ = 0;
 };
 
 }  // namespace quartermile

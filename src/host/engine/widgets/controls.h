@@ -9,7 +9,7 @@ namespace quartermile {
 /// A widget that a finger can act on. Changing a control from code sends no event.
 class Control : public Widget {
 public:
-    using Widget::Widget;
+    explicit Control(std::string id = {}) : Widget(std::move(id)) {}
 
     /// A read-only control looks selected and takes no touch.
     bool IsReadonly() const { return readonly_; }
@@ -17,11 +17,16 @@ public:
     bool IsHeld() const { return held_; }
 
 protected:
+    /// No finger is on a copy.
+    Control(const Control& other) : Widget(other), readonly_(other.readonly_) {}
+
     virtual void OnPressed() {}
     virtual void OnReleased() {}
 
 private:
     friend class TouchInput;
+
+    Vec2 GetDefaultSize() const override { return kLeafSize; }
 
     bool readonly_ = false;
     bool held_ = false;

@@ -25,6 +25,8 @@ public:
     void SetIcon(Sprite icon) { icon_ = std::move(icon); }
 
 private:
+    Vec2 GetDefaultSize() const override { return kLeafSize; }
+
     std::string text_;
     bool plain_ = false;
     std::string style_;
@@ -39,6 +41,8 @@ public:
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
 
 private:
+    Vec2 GetDefaultSize() const override { return kLeafSize; }
+
     Sprite sprite_;
 };
 
@@ -58,6 +62,8 @@ public:
     void SetSectorAngles(float from, float to) { sectorAngles_ = {from, to}; }
 
 private:
+    Vec2 GetDefaultSize() const override { return kLeafSize; }
+
     float value_ = 0;
     int sectorCount_ = 0;
     Vec2 sectorAngles_;

@@ -19,6 +19,8 @@ public:
     bool IsOpenAt(Vec2 point) const;
 
 private:
+    bool IsSheet() const override { return true; }
+
     std::vector<Rect> rects_;
 };
 

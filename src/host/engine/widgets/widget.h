@@ -17,6 +17,10 @@ class ScreenLayout;
 class Widget;
 using WidgetPtr = std::shared_ptr<Widget>;
 
+inline constexpr Vec2 kScreenSize{1280, 720};
+/// This engine measures no text and no picture: whatever has no size of its own gets this one.
+inline constexpr Vec2 kLeafSize{120, 40};
+
 /// Where `AddChild` puts a widget, relative to the child at the given index.
 enum class InsertMode { Insert, After, Replace };
 
@@ -114,6 +118,7 @@ public:
     float GetStretchFactor() const { return stretchFactor_; }
     void SetStretchFactor(float factor) { stretchFactor_ = factor; }
     /// The least size it asks for; its children may need more.
+    Vec2 GetMinimumSize() const { return minimumSize_; }
     void SetMinimumSize(Vec2 size) { minimumSize_ = size; }
 
     /// Lays out the whole tree that this widget is in. The three answers below are those of the last such pass,
@@ -122,6 +127,8 @@ public:
     Vec2 GetSize() const { return size_; }
     Vec2 GetAbsolutePosition() const;
     Rect GetRect() const { return {GetAbsolutePosition(), size_}; }
+    /// From the parent's corner; it follows scrolling at once too.
+    Vec2 GetPositionInParent() const;
 
 protected:
     /// Copies the widget's own state: not its place in a tree, its children or its listeners.
@@ -130,8 +137,22 @@ protected:
     virtual WidgetPtr CloneAlone() const;
 
 private:
+    friend class BoxLayout;
     friend class ScreenLayout;
 
+    /// The room that the children need, each having been measured before.
+    virtual Vec2 MeasureContent() const;
+    /// The size along an axis on which neither the children nor the minimum size ask for any.
+    virtual Vec2 GetDefaultSize() const { return {}; }
+    /// Gives its rectangle to every child that takes room.
+    virtual void ArrangeChildren();
+    /// A sheet lies over its whole parent and takes no room in it.
+    virtual bool IsSheet() const { return false; }
+    /// How far the children are scrolled out of their places.
+    virtual Vec2 GetContentShift() const { return {}; }
+
+    void InsertChild(WidgetPtr child, int index);
+    void Orphan();
     EventTarget* GetEventParent() const override;
     WidgetPtr FindDescendant(std::string_view id) const;
     WidgetPtr FindDirectChild(std::string_view id) const;
@@ -145,6 +166,8 @@ private:
     int userData_ = 0;
     float stretchFactor_ = 0;
     Vec2 minimumSize_;
+    std::optional<Vec2> pinnedPosition_;
+    Vec2 wantedSize_;
     Vec2 position_;
     Vec2 size_;
     Widget* parent_ = nullptr;

@@ -1,0 +1,17 @@
+#include "host/engine/sound_player.h"
+
+namespace quartermile {
+namespace {
+
+constexpr std::size_t kSoundsKept = 256;
+
+}  // namespace
+
+void SoundPlayer::Play(std::string_view soundId) {
+    if (played_.size() == kSoundsKept) played_.pop_front();
+    played_.emplace_back(soundId);
+}
+
+void SoundPlayer::StopAll(float /*fadeMs*/) { played_.clear(); }
+
+}  // namespace quartermile

@@ -1,0 +1,162 @@
+#include "host/engine/widget_schema.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "host/engine/format.h"
+#include "host/engine/widgets.h"
+#include "host/engine/widgets/stencils.h"
+
+namespace quartermile {
+namespace {
+
+struct Element {
+    std::string_view name;
+    WidgetPtr (*create)();
+};
+
+template <class Kind>
+WidgetPtr Create() {
+    return std::make_shared<Kind>();
+}
+
+constexpr Element kElements[] = {
+    {"Box", Create<Widget>},
+    {"RowBox", Create<RowBox>},
+    {"StackBox", Create<StackBox>},
+    {"GridBox", Create<GridBox>},
+    {"ManualBox", Create<ManualBox>},
+    {"AutoSizeBox", Create<AutoSizeBox>},
+    {"TransformBox", Create<TransformBox>},
+    {"ScrollBox", Create<ScrollBox>},
+    {"ButtonBox", Create<ButtonBox>},
+    {"PushButton", Create<PushButton>},
+    {"TouchSensor", Create<TouchSensor>},
+    {"SliderBar", Create<SliderBar>},
+    {"ToggleSwitch", Create<ToggleSwitch>},
+    {"TextLabel", Create<TextLabel>},
+    {"Picture", Create<Picture>},
+    {"ProgressBar", Create<ProgressBar>},
+    {"TouchStencil", Create<TouchStencil>},
+    {"DimStencil", Create<DimStencil>},
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text, Number least, Number most) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool valid = error == std::errc{} && end == text.data() + text.size() && number >= least && number <= most;
+    return valid ? std::optional(number) : std::nullopt;
+}
+
+// The kinds of value.
+
+struct Text {
+    static constexpr std::string_view kExpected = "a text";
+    static std::optional<std::string> Parse(std::string_view text) { return std::string(text); }
+};
+
+struct Flag {
+    static constexpr std::string_view kExpected = "true or false";
+    static std::optional<bool> Parse(std::string_view text) {
+        return text == "true" || text == "false" ? std::optional(text == "true") : std::nullopt;
+    }
+};
+
+struct Amount {
+    static constexpr std::string_view kExpected = "a number from 0 to 100000";
+    static std::optional<float> Parse(std::string_view text) { return ParseNumber(text, 0.0f, 100000.0f); }
+};
+
+struct Fraction {
+    static constexpr std::string_view kExpected = "a number from 0 to 1";
+    static std::optional<float> Parse(std::string_view text) { return ParseNumber(text, 0.0f, 1.0f); }
+};
+
+struct Count {
+    static constexpr std::string_view kExpected = "a whole number from 1 to 1000";
+    static std::optional<int> Parse(std::string_view text) { return ParseNumber(text, 1, 1000); }
+};
+
+struct Attribute {
+    std::string_view name;
+    std::string_view expected;
+    bool (*fits)(const Widget* widget);
+    /// False for a bad value.
+    bool (*apply)(Widget& widget, std::string_view text);
+};
+
+template <class Kind, class Value, auto Set>
+constexpr Attribute Row(std::string_view name) {
+    return {name, Value::kExpected, [](const Widget* widget) { return dynamic_cast<const Kind*>(widget) != nullptr; },
+            [](Widget& widget, std::string_view text) {
+                const auto value = Value::Parse(text);
+                if (value) std::invoke(Set, static_cast<Kind&>(widget), *value);
+                return value.has_value();
+            }};
+}
+
+void SetWidth(Widget& widget, float width) { widget.SetMinimumSize({width, widget.GetMinimumSize().y}); }
+void SetHeight(Widget& widget, float height) { widget.SetMinimumSize({widget.GetMinimumSize().x, height}); }
+void SetIcon(TextLabel& label, const std::string& path) { label.SetIcon({.path = path}); }
+void SetSprite(Picture& picture, const std::string& path) { picture.SetSprite({.path = path}); }
+
+template <class Bar>
+void SetValue(Bar& bar, float value) {
+    bar.SetValue(value, 0);
+}
+
+void SetOn(ToggleSwitch& toggle, bool on) {
+    toggle.Enable(on);
+    toggle.SetValue(on ? 1 : 0, 0);
+}
+
+/// An included button may bring its label along.
+void SetCaption(Widget& button, const std::string& text) {
+    auto label = std::dynamic_pointer_cast<TextLabel>(button.Find("Label"));
+    if (!label) {
+        label = std::make_shared<TextLabel>("Label");
+        button.AddChild(label);
+    }
+    label->SetText(text);
+}
+
+constexpr Attribute kAttributes[] = {
+    Row<Widget, Text, &Widget::SetId>("id"),
+    Row<Widget, Flag, &Widget::SetVisible>("visible"),
+    Row<Widget, Flag, &Widget::SetEnabled>("enabled"),
+    Row<Widget, Amount, &Widget::SetStretchFactor>("stretch"),
+    Row<Widget, Amount, SetWidth>("width"),
+    Row<Widget, Amount, SetHeight>("height"),
+    Row<Control, Flag, &Control::SetReadonly>("readonly"),
+    Row<TextLabel, Text, &TextLabel::SetText>("text"),
+    Row<ButtonBox, Text, SetCaption>("text"),
+    Row<PushButton, Text, SetCaption>("text"),
+    Row<TextLabel, Text, &TextLabel::SetStyle>("style"),
+    Row<TextLabel, Text, SetIcon>("sprite"),
+    Row<Picture, Text, SetSprite>("sprite"),
+    Row<ProgressBar, Fraction, SetValue<ProgressBar>>("value"),
+    Row<SliderBar, Fraction, SetValue<SliderBar>>("value"),
+    Row<GridBox, Count, &GridBox::SetColumnCount>("columns"),
+    Row<ScrollBox, Flag, &ScrollBox::SetHorizontal>("horizontal"),
+    Row<ScrollBox, Flag, &ScrollBox::SetPaged>("paged"),
+    Row<ToggleSwitch, Flag, SetOn>("on"),
+};
+
+}  // namespace
+
+WidgetPtr CreateWidget(std::string_view element) {
+    const Element* found = std::ranges::find(kElements, element, &Element::name);
+    return found == std::end(kElements) ? nullptr : found->create();
+}
+
+std::optional<std::string> ApplyAttribute(Widget& widget, std::string_view name, std::string_view value) {
+    for (const Attribute& attribute : kAttributes) {
+        if (attribute.name != name || !attribute.fits(&widget)) continue;
+        if (attribute.apply(widget, value)) return std::nullopt;
+        return Format("\"%s\" must be %s, not \"%s\"", name, attribute.expected, value);
+    }
+    return Format("unknown attribute \"%s\"", name);
+}
+
+}  // namespace quartermile

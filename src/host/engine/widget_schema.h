@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/engine/widgets/widget.h"
+
+namespace quartermile {
+
+/// The widget that an element of a layout file stands for; null for an unknown name.
+WidgetPtr CreateWidget(std::string_view element);
+
+/// Sets an attribute of a layout file on `widget`, or says what is wrong with it.
+std::optional<std::string> ApplyAttribute(Widget& widget, std::string_view name, std::string_view value);
+
+}  // namespace quartermile
