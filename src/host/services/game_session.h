@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "host/engine/blackboard.h"
@@ -8,6 +9,8 @@
 #include "host/services/race_info.h"
 
 namespace quartermile {
+
+class StarTask;
 
 /// The record of the current run, through which screens pass things to each other. It is not saved; the host starts
 /// it from the bike, helmet and trail that were last equipped.
@@ -25,6 +28,8 @@ public:
     /// The track that `SetupCurrentTrack` last prepared.
     std::optional<TrackData> currentTrack;
     int currentSeasonIdx = 0;
+    /// The star task last raced; null before the first.
+    std::shared_ptr<StarTask> currentStarTask;
 
     BikeId playerBikeId;
     BikeRatingInfo playerBikeRating;

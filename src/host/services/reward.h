@@ -36,6 +36,8 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 };
 
+inline Reward SoftCurrencyReward(int amount) { return {.type = Reward::Type::SoftCurrency, .currencyAmount = amount}; }
+
 /// What a race pays.
 struct RewardList {
     std::vector<Reward> items;
