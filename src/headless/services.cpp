@@ -1,6 +1,7 @@
 #include "headless/services.h"
 
 #include "headless/content/content_folder.h"
+#include "headless/scene/scene_content.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
 
@@ -17,6 +18,7 @@ void InstallServices(Host& host, [[maybe_unused]] const ContentFolder& content) 
     // Economy
 
     // The race
+    InstallClips(host, content);
 
     // Rewards
 

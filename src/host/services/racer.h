@@ -1,7 +1,9 @@
 #pragma once
 
-#include "host/engine/events.h"
-#include "host/engine/vectors.h"
+#include <vector>
+
+#include "host/engine/animation/animation_clip.h"
+#include "host/engine/scene/scene_entity.h"
 #include "host/services/bike_rating_manager.h"
 #include "host/services/game_data.h"
 
@@ -35,25 +37,42 @@ struct BikeMechanic {
     GearBox gearBox;
 };
 
+enum class RacerWheelId { Front, Back };
+
 /// One bike with its rider, as the race keeps it up to date. Lengths are in metres, speeds in metres per second.
-class Racer : public EventTarget {
+/// The start line is at y = 0.
+class Racer : public SceneEntity {
 public:
     /// 0 to 1.
     float GetNormRpm() const { return bikeMechanic.bikeEngine.currentRPM / bikeMechanic.bikeEngine.maxRPM; }
+    float GetWheelRadius(RacerWheelId wheel) const {
+        return wheel == RacerWheelId::Front ? frontWheelRadius : backWheelRadius;
+    }
+    /// The point that cameras frame. It stays over the lane while the bike swerves.
+    Vec3 GetFocusPosition() const { return position + focusOffset; }
+    /// Follows the bike's dodges and wheelies.
+    Vec3 GetCenterOfMassPos() const {
+        const SceneNode* node = bikeModel.FindNodeByName("center_of_mass");
+        return node ? bikeModel.GetAbsolutePosition(*node) : position;
+    }
 
-    /// The entity's id; no two racers of a run share one.
-    int id = 0;
     bool isPlayer = false;
     BikeId bikeId;
     BikeClass bikeClass = BikeClass::D;
     BikeRatingInfo ratingInfo;
 
-    /// The start line is at y = 0.
-    Vec3 position;
     float speed = 0;
     float maxSpeed = 0;
     bool isNitroActive = false;
     BikeMechanic bikeMechanic;
+
+    SceneModel bikeModel{*this};
+    SceneModel characterModel{*this};
+    /// Each clip carries the tracks of both models.
+    std::vector<ClipEntry> animations;
+    Vec3 focusOffset;
+    float frontWheelRadius = 0;
+    float backWheelRadius = 0;
 };
 
 // A racer's events, dispatched on it.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "host/engine/host.h"
+#include "host/engine/scene/scene_entity.h"
 
 namespace quartermile {
 
@@ -13,7 +14,17 @@ constexpr std::string_view ToString(ZD_Type type) { return type == ZD_Type::Game
 
 /// A loaded level: the race track, or the backdrop of the menus.
 struct SceneLevel {
+    /// Null when the level has no entity of that name.
+    SceneEntityPtr FindEntityByPathString(std::string_view name) const {
+        for (const SceneEntityPtr& entity : entities) {
+            if (entity->name == name) return entity;
+        }
+        return nullptr;
+    }
+
     ZD_Type levelType = ZD_Type::Menu;
+    /// They go with the level, after `LevelUnloadEvent`.
+    std::vector<SceneEntityPtr> entities;
 };
 
 class SceneWorld : public Service<SceneWorld> {

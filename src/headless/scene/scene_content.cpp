@@ -1,0 +1,72 @@
+#include "headless/scene/scene_content.h"
+
+#include <algorithm>
+
+#include "host/engine/curves.h"
+#include "host/engine/math_helpers.h"
+
+namespace quartermile {
+namespace {
+
+Quat ReadTurn(const DataReader& degrees, Vec3 axis) {
+    return Quat::FromAngleAxis(MathHelpers::ToRadians(degrees.Float(-360, 360)), axis);
+}
+
+NodeTrack::Key ReadKey(const DataReader& value) {
+    const auto numbers = value.Items();
+    if (numbers.size() != 4 && numbers.size() != 7) value.Fail("expected a frame, a position and three angles or none");
+
+    NodeTrack::Key key{.time = Frames(numbers[0].Float(0))};
+    key.pose.position = {numbers[1].Float(), numbers[2].Float(), numbers[3].Float()};
+    if (numbers.size() == 7) {
+        key.pose.rotation = ReadTurn(numbers[6], Vec3::Up()) * ReadTurn(numbers[4], Vec3::Right()) *
+                            ReadTurn(numbers[5], Vec3::Front());
+    }
+    return key;
+}
+
+NodeTrack ReadTrack(std::string node, const DataReader& keys) {
+    NodeTrack track{.node = std::move(node)};
+    for (const DataReader& value : keys.Items()) {
+        const NodeTrack::Key key = ReadKey(value);
+        if (!track.keys.empty() && key.time <= track.keys.back().time) value.Fail("expected a later frame");
+        track.keys.push_back(key);
+    }
+    if (track.keys.empty()) keys.Fail("expected at least one key");
+    return track;
+}
+
+AnimationClip ReadClip(const DataReader& tracks) {
+    AnimationClip clip;
+    for (const auto& [node, keys] : tracks.Members()) {
+        clip.tracks.push_back(ReadTrack(node, keys));
+        clip.duration = std::max(clip.duration, clip.tracks.back().keys.back().time);
+    }
+    return clip;
+}
+
+}  // namespace
+
+Vec3 ReadVec3(const DataReader& value) {
+    const auto numbers = value.Items();
+    if (numbers.size() != 3) value.Fail("expected three numbers");
+    return {numbers[0].Float(), numbers[1].Float(), numbers[2].Float()};
+}
+
+ClipEntry ReadClipEntry(const DataReader& entry) {
+    AnimationClipPtr clip = ClipLoader::GetInstance().Find(entry["clip"].String());
+    if (!clip) entry["clip"].Fail("there is no such clip");
+    const auto looped = entry.Find("looped");
+    return {entry["name"].String(), std::move(clip), looped && looped->Bool()};
+}
+
+void InstallClips(Host& host, const ContentFolder& content) {
+    auto& loader = host.Install<ClipLoader>();
+    for (const DataReader& file : content.ReadAll("data/clips")) {
+        for (const auto& [name, tracks] : file.Members()) {
+            if (!loader.Add(name, ReadClip(tracks))) tracks.Fail("another file has a clip of this name");
+        }
+    }
+}
+
+}  // namespace quartermile

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "headless/content/content_folder.h"
+#include "host/engine/animation/animation_clip.h"
+
+namespace quartermile {
+
+/// `[x, y, z]`.
+Vec3 ReadVec3(const DataReader& value);
+
+/// `{"name": ..., "clip": FILE NAME, "looped": ...}`; the clips must have been installed.
+ClipEntry ReadClipEntry(const DataReader& entry);
+
+/// Installs the `ClipLoader` with every clip of data/clips/. A file maps clip names to node tracks, and a track lists
+/// keys `[frame, x, y, z]` or `[frame, x, y, z, pitch, roll, yaw]` in metres and degrees. The last key ends the clip.
+void InstallClips(Host& host, const ContentFolder& content);
+
+}  // namespace quartermile
