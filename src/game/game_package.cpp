@@ -1,15 +1,35 @@
 #include "game/game_package.h"
 
-#include "game/logic.h"
+#include "game/cheats/cheat.h"
 #include "host/engine/log.h"
+#include "host/services/game.h"
 #include "ui/ui_package.h"
 
 namespace quartermile {
+namespace {
 
+void OnShutdown(const GameShutdownEvent&) {
+    WriteLog("OnShutdown");
+    GamePackage::GetInstance().listeners.Clear();
+}
+
+void AddGlobalListeners(ListenerGroup& listeners) {
+    Game& game = Game::GetInstance();
+    listeners.Add(game, OnShutdown);
+    listeners.Add(game, Cheat::OnDebugCommandReceived);
+}
+
+}  // namespace
+
+// The registries keep the order in which modules load, and the host creates its objects in that order.
 void LoadGamePackage() {
     Require(LoadUIPackage);
+    Require(LoadCheat);
 
     WriteLog("GameInit");
+    GamePackage& package = GamePackage::GetInstance();
+    package.EnableTrafficCarSpawn = true;
+    AddGlobalListeners(package.listeners);
 }
 
 }  // namespace quartermile

@@ -1,0 +1,28 @@
+#include "ui/utils.h"
+
+#include "host/engine/assertion.h"
+
+namespace quartermile {
+
+void UI::SetButtonText(const Widget& button, std::string_view labelId, std::string_view text) {
+    for (const std::string_view stateId : {"default", "pressed", "disabled"}) {
+        const WidgetPtr state = button.Find(stateId);
+        if (!state) continue;
+        if (const auto label = state->Find<TextLabel>(labelId)) label->SetText(text);
+    }
+}
+
+void UI::ReplacePlaceholderWidget(Widget& container, std::string_view placeholderId, WidgetPtr widget) {
+    Assert(widget != nullptr, "a placeholder needs a widget to replace it");
+    const int index = *container.IndexOf(*container.RequireChild(placeholderId));
+    container.AddChild(std::move(widget), index, InsertMode::Replace);
+}
+
+std::string StringJoin(std::span<const std::string> parts, std::string_view delimiter) {
+    if (parts.empty()) return {};
+    std::string joined = parts.front();
+    for (const std::string& part : parts.subspan(1)) joined.append(delimiter).append(part);
+    return joined;
+}
+
+}  // namespace quartermile
