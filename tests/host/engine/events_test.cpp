@@ -1,0 +1,132 @@
+#include "host/engine/events.h"
+
+#include "host/engine/engine_test.h"
+
+namespace quartermile {
+namespace {
+
+struct Ping : StoppableEvent {};
+struct Pong {};
+
+struct Counter {
+    void OnPing(const Ping&) { ++calls; }
+    int calls = 0;
+};
+
+class EventsTest : public EngineTest {
+protected:
+    std::string Send(EventTarget& target) {
+        target.Dispatch(Ping{});
+        return TakeTrace();
+    }
+
+    EventTarget parent_;
+    EventNode node_{parent_};
+    ListenerGroup group_;
+};
+
+TEST_F(EventsTest, ListenersOfTheTypeRunInOrderAndThenThoseOfTheParent) {
+    group_.Add<Ping>(parent_, Note("p"));
+    group_.Add<Ping>(node_, Note("a"));
+    group_.Add<Pong>(node_, Note("!"));
+    group_.Add<Ping>(node_, Note("b"));
+    EXPECT_EQ(Send(node_), "abp");
+    EXPECT_EQ(Send(parent_), "p");
+
+    group_.RemoveFrom(node_);
+    EXPECT_EQ(Send(node_), "p");
+    EXPECT_EQ(Count(Census::Kind::Listener), 1);
+}
+
+TEST_F(EventsTest, StoppingSparesTheParentAndWhenImmediateTheOtherListeners) {
+    bool immediately = false;
+    group_.Add<Ping>(node_, [&](Ping& ping) { ping.StopPropagation(immediately); });
+    group_.Add<Ping>(node_, Note("a"));
+    group_.Add<Ping>(parent_, Note("p"));
+    EXPECT_EQ(Send(node_), "a");
+    immediately = true;
+    EXPECT_EQ(Send(node_), "");
+}
+
+TEST_F(EventsTest, ReceiverHandlerAndFlagMakeAListenerTheVerySame) {
+    Counter first;
+    Counter second;
+    group_.Add(node_, &first, &Counter::OnPing);
+    group_.Add(node_, &first, &Counter::OnPing);
+    group_.Add(node_, &second, &Counter::OnPing);
+    group_.Remove(node_, &first, &Counter::OnPing, false);
+    group_.Remove(parent_, &first, &Counter::OnPing);
+    Send(node_);
+    group_.Remove(node_, &first, &Counter::OnPing);
+    Send(node_);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 2);
+}
+
+TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
+    Counter counter;
+    ListenerGroup once;
+    group_.Add<Ping>(parent_, Note("p"));
+    once.Add<Ping>(node_, [&] {
+        once.Clear();
+        group_.Remove(node_, &counter, &Counter::OnPing);
+        group_.Add(node_, &counter, &Counter::OnPing);
+        for (int i = 0; i < 8; ++i) group_.Add<Ping>(node_, Note("a"));
+        group_.Add<Ping>(parent_, Note("q"));
+    });
+    group_.Add(node_, &counter, &Counter::OnPing);
+
+    EXPECT_EQ(Send(node_), "p");
+    EXPECT_EQ(counter.calls, 0);
+    EXPECT_EQ(Send(node_), "aaaaaaaapq");
+    EXPECT_EQ(counter.calls, 1);
+}
+
+TEST_F(EventsTest, ANestedDispatchLeavesTheOuterOneInItsPlace) {
+    ListenerGroup once;
+    once.Add<Ping>(node_, [&] {
+        once.Clear();
+        node_.Dispatch(Ping{});
+        trace_ += "|";
+    });
+    once.Add<Ping>(node_, Note("!"));
+    group_.Add<Ping>(node_, Note("a"));
+    group_.Add<Ping>(node_, Note("b"));
+    EXPECT_EQ(Send(node_), "ab|ab");
+}
+
+TEST_F(EventsTest, AHandlerMayDestroyItsGroupAndItsTarget) {
+    auto target = std::make_unique<EventNode>(parent_);
+    auto owner = std::make_unique<ListenerGroup>();
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> watch = captured;
+    owner->Add<Ping>(*target, [&, kept = std::move(captured)] {
+        owner.reset();
+        target.reset();
+        EXPECT_FALSE(watch.expired());
+        EXPECT_EQ(Count(Census::Kind::Listener), 1);
+    });
+    group_.Add<Ping>(*target, Note("!"));
+    group_.Add<Ping>(parent_, Note("p"));
+
+    EXPECT_EQ(Send(*target), "p");
+    EXPECT_TRUE(watch.expired());
+    group_.RemoveFrom(parent_);
+    EXPECT_TRUE(group_.IsEmpty());
+}
+
+TEST_F(EventsTest, AClosureMayBeTheLastOwnerOfItsTargetAndOfOtherListeners) {
+    auto target = std::make_shared<EventTarget>();
+    auto other = std::make_shared<ListenerGroup>();
+    other->Add<Ping>(*target, Note("a"));
+    other->Add<Ping>(node_, Note("b"));
+    group_.Add<Ping>(*target, [target, other] {});
+    target.reset();
+    other.reset();
+
+    group_.Clear();
+    EXPECT_EQ(Count(Census::Kind::Listener), 0);
+}
+
+}  // namespace
+}  // namespace quartermile
