@@ -17,10 +17,9 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-// Not inlined, or the compiler sees `free` take what `new` gave and warns.
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { std::free(memory); }
 
-void operator delete(void* memory, std::size_t /*size*/) noexcept { operator delete(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 namespace quartermile {
 

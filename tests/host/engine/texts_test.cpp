@@ -42,8 +42,11 @@ TEST_F(LocalizerTest, ALabelFollowsTheLocaleAndFallsBackToEnglish) {
 }
 
 TEST_F(LocalizerTest, GroupsTheDigitsOfAnAmount) {
-    const std::pair<int, std::string_view> cases[] = {
-        {0, "0"}, {-999, "-999"}, {1000, "1,000"}, {125000, "125,000"}, {std::numeric_limits<int>::min(), "-2,147,483,648"}};
+    const std::pair<int, std::string_view> cases[] = {{0, "0"},
+                                                      {-999, "-999"},
+                                                      {1000, "1,000"},
+                                                      {125000, "125,000"},
+                                                      {std::numeric_limits<int>::min(), "-2,147,483,648"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(Localizer::GetInstance().FormatCurrency(amount), text);
 }
 

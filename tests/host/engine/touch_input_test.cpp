@@ -1,5 +1,6 @@
 #include "host/engine/touch_input.h"
 
+#include "console/options.h"
 #include "host/engine/engine_test.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/screen_manager.h"
@@ -77,7 +78,8 @@ TEST_F(TouchInputTest, PopupsCoverWhatIsBeneathWhateverTheOrderOfShowing) {
 }
 
 TEST_F(TouchInputTest, AStencilLetsThroughOnlyWhatIsUnderItsOpenings) {
-    Show(ScreenLayer::Screen, R"(<Box><ButtonBox id="a"/><RowBox><ButtonBox id="b"/><ButtonBox id="c"/></RowBox></Box>)");
+    Show(ScreenLayer::Screen,
+         R"(<Box><ButtonBox id="a"/><RowBox><ButtonBox id="b"/><ButtonBox id="c"/></RowBox></Box>)");
     Show(ScreenLayer::TopBar, R"(<Box><ButtonBox id="t"/></Box>)");
     Show(ScreenLayer::Overlay, R"(<Box><DimStencil/><TouchStencil id="stencil"/><ButtonBox id="o"/></Box>)");
     EXPECT_EQ(Touchable(), "o");
@@ -138,7 +140,8 @@ TEST_F(TouchInputTest, AControlThatIsCoveredWhileHeldSendsNoRelease) {
 
 TEST_F(TouchInputTest, SlidersAndSwitchesReportAFingerButNotTheCode) {
     const LayoutPtr screen = Show(ScreenLayer::Screen, R"(<Box><SliderBar id="s"/><ToggleSwitch id="t"/></Box>)");
-    listeners_.Add<SliderMovedEvent>(*screen, [&](auto& event) { trace_ += Format("%.1f ", event.slider->GetValue()); });
+    listeners_.Add<SliderMovedEvent>(*screen,
+                                     [&](auto& event) { trace_ += Format("%.1f ", event.slider->GetValue()); });
     listeners_.Add<SwitchToggledEvent>(*screen, [&](auto& event) { trace_ += event.switcher->IsOn() ? "on" : "off"; });
     Get<SliderBar>("s")->SetValue(0.5f, 0);
     Get<ToggleSwitch>("t")->Enable(true);

@@ -29,9 +29,17 @@ TEST(CurvesTest, ARangeMapperClampsAndSurvivesAnEmptyRange) {
 
 TEST(CurvesTest, EveryEasingRunsFromZeroToOneInItsOwnShape) {
     const std::pair<std::string_view, float> atAQuarter[] = {
-        {"Linear", 0.25f},           {"Smooth", 0.156f},        {"QuadraticEaseIn", 0.0625f}, {"QuadraticEaseOut", 0.4375f},
-        {"QuadraticEaseInOut", 0.125f}, {"CubicEaseIn", 0.0156f}, {"CubicEaseOut", 0.578f},  {"CubicEaseInOut", 0.0625f},
-        {"SineEaseIn", 0.076f},      {"SineEaseOut", 0.383f},   {"SineEaseInOut", 0.146f},
+        {"Linear", 0.25f},
+        {"Smooth", 0.156f},
+        {"QuadraticEaseIn", 0.0625f},
+        {"QuadraticEaseOut", 0.4375f},
+        {"QuadraticEaseInOut", 0.125f},
+        {"CubicEaseIn", 0.0156f},
+        {"CubicEaseOut", 0.578f},
+        {"CubicEaseInOut", 0.0625f},
+        {"SineEaseIn", 0.076f},
+        {"SineEaseOut", 0.383f},
+        {"SineEaseInOut", 0.146f},
     };
     for (const auto& [name, value] : atAQuarter) {
         const Easing easing = EasingFromName(name).value();
