@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/command_error.h"
 #include "console/options.h"
 #include "headless/world.h"
 #include "host/engine/screen_layout.h"
@@ -14,12 +14,6 @@ namespace quartermile {
 
 class HeadlessHost;
 class Logic;
-
-/// A command that cannot be carried out; the game is left as it was.
-class CommandError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Status {
     std::string state;

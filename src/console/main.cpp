@@ -1,1 +1,127 @@
-int main() {}
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/driver.h"
+#include "host/engine/content_error.h"
+
+namespace quartermile {
+namespace {
+
+constexpr int kScriptFailed = 1;
+constexpr int kBadSetUp = 2;
+
+constexpr std::string_view kScriptOptionsMark = "# options:";
+
+struct Invocation {
+    Options options;
+    std::string script;
+};
+
+void Define(BuildConstants& constants, const std::string& definition) {
+    const std::map<std::string, bool*> switches{{"IS_DLC_LOADED", &constants.dlcPreinstalled},
+                                                {"ONLINE_MODE", &constants.ONLINE_MODE},
+                                                {"USE_DLC_MANAGER", &constants.USE_DLC_MANAGER},
+                                                {"USE_QAZ_ANDROID_WRAPPER", &constants.USE_QAZ_ANDROID_WRAPPER},
+                                                {"USE_ZOT_PHD", &constants.USE_ZOT_PHD},
+                                                {"VERSION_HAS_CHEATS", &constants.VERSION_HAS_CHEATS}};
+    std::string names;
+    for (const auto& [name, value] : switches) {
+        if (definition == name + "=0" || definition == name + "=1") {
+            *value = definition.ends_with('1');
+            return;
+        }
+        names += " " + name;
+    }
+    throw CLI::ValidationError("--define", "\"" + definition + "\" is not NAME=0 or NAME=1 with a NAME of" + names);
+}
+
+void DeclareOptions(CLI::App& app, Invocation& invocation) {
+    Options& options = invocation.options;
+    app.add_option("SCRIPT", invocation.script, "Commands to run; without it they come from standard input")
+        ->check(CLI::ExistingFile);
+    app.add_option_function<std::string>(
+           "--edition", [&](const std::string& edition) { options.constants.SetFreemium(edition == "freemium"); },
+           "The edition to play")
+        ->check(CLI::IsMember({"freemium", "premium"}));
+    app.add_flag_callback(
+        "--cheats", [&] { options.constants.VERSION_HAS_CHEATS = true; }, "Offer the developer commands");
+    app.add_option("--define", "Set another build constant")
+        ->type_name("NAME=0|1")
+        ->take_all()
+        ->each([&](const std::string& definition) { Define(options.constants, definition); });
+    app.add_option("--save", options.saveDirectory, "Keep the save in this folder, not only in memory")
+        ->type_name("DIR");
+    app.add_option("--content", options.contentDirectory, "Read the content from this folder")->type_name("DIR");
+    app.add_option("--seed", options.seed, "Fix the random source and the clock's start")->type_name("N");
+    app.add_flag("--skip-tutorials", options.skipTutorials, "Start with every tutorial passed");
+    app.add_flag_callback(
+        "--log", [&] { options.logSink = [](std::string_view line) { std::cerr << line << '\n'; }; },
+        "Write the game's log to standard error");
+}
+
+/// Lays what `arguments` give over `invocation`; ends the process after `--help` and on a bad option.
+template <class... Arguments>
+void Parse(Invocation& invocation, Arguments... arguments) {
+    CLI::App app("Plays Quartermile without a screen. The command help lists the commands.", "tools/play");
+    DeclareOptions(app, invocation);
+    try {
+        app.parse(arguments...);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error) == 0 ? EXIT_SUCCESS : kBadSetUp);
+    }
+}
+
+/// The command line holds over the options on the script's first line.
+Invocation ReadInvocation(int argc, char** argv) {
+    Invocation given;
+    Parse(given, argc, argv);
+
+    std::string firstLine;
+    std::getline(std::ifstream(given.script), firstLine);
+    if (!firstLine.starts_with(kScriptOptionsMark)) return given;
+
+    Invocation merged;
+    Parse(merged, firstLine.substr(kScriptOptionsMark.size()));
+    Parse(merged, argc, argv);
+    return merged;
+}
+
+int Play(Invocation invocation) {
+    // Content that passed the checks at start-up can still lack a widget or a value that a screen asks for.
+    invocation.options.onAssertionFailed = [](const std::string& message) {
+        std::cout.flush();
+        std::cerr << "error: " << message << std::endl;
+        std::_Exit(kBadSetUp);
+    };
+    Driver driver(std::move(invocation.options));
+    Console console(driver, std::cout, std::cerr);
+
+    if (invocation.script.empty()) {
+        console.RunInput(std::cin, isatty(STDIN_FILENO) != 0);
+        return EXIT_SUCCESS;
+    }
+    std::ifstream script(invocation.script);
+    if (!script) throw ContentError(invocation.script + ": cannot be read");
+    return console.RunScript(script, invocation.script) ? EXIT_SUCCESS : kScriptFailed;
+}
+
+}  // namespace
+}  // namespace quartermile
+
+int main(int argc, char** argv) {
+    using namespace quartermile;
+    try {
+        return Play(ReadInvocation(argc, argv));
+    } catch (const ContentError& error) {
+        std::cerr << "error: " << error.what() << std::endl;
+    } catch (const SaveError& error) {
+        std::cerr << "error: " << error.what() << std::endl;
+    }
+    return kBadSetUp;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool skipTutorials = false;
     Log::Sink logSink;
+    /// Told of a failed assertion just before the process stops.
+    std::function<void(const std::string& message)> onAssertionFailed;
 };
 
 }  // namespace quartermile

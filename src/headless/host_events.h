@@ -17,6 +17,12 @@ struct GameStartingEvent {};
 /// Once a frame, paused or not, after the clocks have advanced; also after the clock has jumped.
 struct ClockTickedEvent {};
 
+/// Once a frame unless the game is paused, before the tasks run: the race moves on.
+struct SimulateEvent {};
+
+/// Once a frame, after the tasks have run: what depends on their results, such as the cameras, catches up.
+struct LateUpdateEvent {};
+
 /// Before `LevelLoadedEvent`, and after `LevelUnloadEvent`.
 struct LevelBuildingEvent {
     ZD_Type levelType;

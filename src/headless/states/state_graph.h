@@ -22,6 +22,8 @@ struct State {
     std::string layout;
     /// None keeps the level that is loaded.
     std::optional<ZD_Type> level;
+    /// False for a state of the other edition, into which no move fits.
+    bool exists = true;
     bool isPopup = false;
     bool showsTopBar = false;
     std::set<std::string, std::less<>> groups;

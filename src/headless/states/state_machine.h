@@ -27,8 +27,9 @@ public:
     /// Leaves every state.
     void Stop();
 
-    /// Makes the queued moves, and those that they queue in turn.
+    /// Makes the queued moves, and those that they queue in turn. Never called from inside a handler or a task.
     void Settle();
+    bool HasQueuedTriggers() const { return !triggers_.empty(); }
     /// Queues the Back move of the top state; false when it has none.
     bool GoBack();
     /// Lets the current state bind the buttons of a layout that is not its own, such as the top bar.
@@ -37,6 +38,7 @@ public:
     /// The top popup, or without one the screen.
     std::string_view GetCurrentState() const;
     std::string_view GetScreenState() const;
+    /// Whether the screen or any popup is the state of that name, or with "@name" in that group.
     bool IsIn(std::string_view state) const;
     /// The layout of the top state; null while it is not built, and for a state that has none.
     LayoutPtr GetCurrentLayout() const;
@@ -50,13 +52,24 @@ private:
         ListenerGroup buttons;
     };
 
+    /// What the queue comes to.
+    struct Choice {
+        const Move* move = nullptr;
+        /// An earlier trigger closed the top popup, which a later one does not undo.
+        bool closesPopupFirst = false;
+        std::vector<std::string> dropped;
+    };
+
     void QueueTrigger(std::string_view trigger) override;
-    void QueueBoundMove(std::string_view buttonId);
+    void QueueBoundMove(const State& state, std::string_view buttonId);
+    bool Fits(const Move& move, const State& state) const;
     const Move* FindMove(std::string_view trigger, const State* pending) const;
-    const Move* TakeQueuedMove();
+    Choice ChooseMove() const;
     void Make(const Move& move);
     void Enter(const State& state, bool reloadLevel);
-    void ShowTopLayout();
+    bool IsAboutToLeave(const State& state) const;
+    void ShowLayout(ActiveState& active);
+    void ClosePopup();
     void LeaveTop();
     void Run(const std::vector<std::string>& actions);
     void CheckNames() const;
@@ -67,7 +80,6 @@ private:
     std::vector<std::unique_ptr<ActiveState>> stack_;
     std::vector<std::string> triggers_;
     std::string boundTrigger_;
-    bool settling_ = false;
 };
 
 }  // namespace quartermile

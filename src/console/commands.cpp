@@ -1,0 +1,121 @@
+#include "console/commands.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "console/arguments.h"
+#include "console/driver.h"
+#include "console/outside.h"
+#include "console/screen_text.h"
+#include "host/engine/format.h"
+
+namespace quartermile {
+namespace {
+
+constexpr double kLongestWait = 3600;
+constexpr std::size_t kUsageWidth = 34;
+
+template <std::string (*kDescribe)()>
+std::string Print(Driver&, Arguments& arguments) {
+    arguments.End();
+    return kDescribe();
+}
+
+template <void (Driver::*kAct)()>
+std::string Act(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    (driver.*kAct)();
+    return "";
+}
+
+template <void (Driver::*kTouch)(std::string_view)>
+std::string Touch(Driver& driver, Arguments& arguments) {
+    (driver.*kTouch)(arguments.Rest("PATH"));
+    return "";
+}
+
+std::string Slide(Driver& driver, Arguments& arguments) {
+    const std::string_view path = arguments.Word("PATH");
+    const double value = arguments.Number("VALUE", 0, 1);
+    arguments.End();
+    driver.Slide(path, static_cast<float>(value));
+    return "";
+}
+
+std::string Wait(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.Number("SECONDS", 0, kLongestWait);
+    arguments.End();
+    driver.Wait(seconds);
+    return "";
+}
+
+std::string Until(Driver& driver, Arguments& arguments) {
+    driver.Until(arguments.Rest("LAYOUT"));
+    return "";
+}
+
+std::string Outside(Driver& driver, Arguments& arguments) {
+    std::string output = RunNamed(OutsideCommands(), driver, arguments);
+    driver.RunFrames(1);
+    return output;
+}
+
+std::string PrintStatus(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    const Status status = driver.GetStatus();
+    const nlohmann::ordered_json json{
+        {"state", status.state},       {"layouts", status.layouts},   {"soft", status.soft},
+        {"hard", status.hard},         {"market", status.market},     {"level", status.level},
+        {"prestige", status.prestige}, {"tutorial", status.tutorial}, {"listeners", status.listeners},
+        {"tasks", status.tasks},       {"widgets", status.widgets}};
+    return json.dump() + "\n";
+}
+
+std::string Help();
+
+constexpr Command kCommands[] = {
+    {"show", "", "the visible widgets, as a tree", Print<DescribeWidgets>},
+    {"taps", "", "what can be tapped now", Print<DescribeTaps>},
+    {"tap", "PATH", "press and release; a PATH is an id, such as forward_btn or 2/upgrade_btn", Touch<&Driver::Tap>},
+    {"hold", "PATH", "press", Touch<&Driver::Hold>},
+    {"release", "PATH", "release", Touch<&Driver::Release>},
+    {"slide", "PATH VALUE", "move a slider to 0..1", Slide},
+    {"back", "", "the device's Back key", Act<&Driver::Back>},
+    {"wait", "SECONDS", "run frames", Wait},
+    {"until", "LAYOUT", "run frames until that layout is shown", Until},
+    {"outside", "WHAT...", "what the world does; see below", Outside},
+    {"status", "", "the state, the balances and the live objects, as JSON", PrintStatus},
+    {"restart", "", "close the game and start it again from its save", Act<&Driver::Restart>},
+    {"help", "", "this list", Print<Help>},
+};
+
+std::string Help() {
+    return DescribeCommands(kCommands, "") + "quit\n\n" + DescribeCommands(OutsideCommands(), "outside ");
+}
+
+}  // namespace
+
+std::string RunNamed(std::span<const Command> commands, Driver& driver, Arguments& arguments) {
+    const std::string_view name = arguments.Word("a command");
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == commands.end()) throw CommandError(Format("unknown command \"%s\"; try help", name));
+    return command->run(driver, arguments);
+}
+
+std::string DescribeCommands(std::span<const Command> commands, std::string_view prefix) {
+    std::string out;
+    for (const Command& command : commands) {
+        std::string usage = Format("%s%s %s ", prefix, command.name, command.arguments);
+        usage.resize(std::max(usage.size(), kUsageWidth), ' ');
+        out += Format("%s%s\n", usage, command.help);
+    }
+    return out;
+}
+
+std::string RunCommand(Driver& driver, std::string_view line) {
+    Arguments arguments(line);
+    return RunNamed(kCommands, driver, arguments);
+}
+
+}  // namespace quartermile

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace quartermile {
+
+class Driver;
+
+/// The command on a line: without its comment and its edition prefix, and empty when there is none to run.
+std::string_view CommandOf(std::string_view line, bool freemium);
+
+/// Reads commands, one a line, and prints what they answer.
+class Console {
+public:
+    Console(Driver& driver, std::ostream& out, std::ostream& errors) : driver_(driver), out_(out), errors_(errors) {}
+
+    /// Stops at the first error, which it reports with its line; false then.
+    bool RunScript(std::istream& script, std::string_view name);
+    /// Reports errors and reads on. `atTerminal` adds a prompt, and the screen after each command that changes it.
+    void RunInput(std::istream& input, bool atTerminal);
+
+    /// Prints and forgets what the device has had to tell the player.
+    void PrintNotices();
+
+private:
+    /// Whether the command printed something. Throws `CommandError`.
+    bool Run(std::string_view command);
+
+    Driver& driver_;
+    std::ostream& out_;
+    std::ostream& errors_;
+};
+
+}  // namespace quartermile

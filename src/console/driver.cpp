@@ -1,0 +1,151 @@
+#include "console/driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "console/widget_paths.h"
+#include "game/logic.h"
+#include "headless/headless_host.h"
+#include "headless/states/state_machine.h"
+#include "headless/tutorials/headless_tutorial_manager.h"
+#include "host/engine/census.h"
+#include "host/engine/screen_manager.h"
+#include "host/engine/touch_input.h"
+#include "host/services/player_profile.h"
+
+namespace quartermile {
+namespace {
+
+/// Noon on 1 January 2030.
+constexpr double kSeededStartTime = 1'893'499'200;
+constexpr int kUntilSeconds = 120;
+
+World MakeWorld(const Options& options) {
+    const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+    return {.storage = options.saveDirectory ? SaveStorage::InFolder(*options.saveDirectory) : SaveStorage::InMemory(),
+            .time = options.seed ? kSeededStartTime : now.count(),
+            .seed = options.seed ? *options.seed : std::random_device()()};
+}
+
+void CollectLayouts(const LayoutPtr& layout, std::vector<LayoutPtr>& layouts) {
+    if (!layout->layout_name.empty()) layouts.push_back(layout);
+    if (const auto* host = dynamic_cast<const HostingLayout*>(layout.get())) {
+        for (const LayoutPtr& attached : host->GetAttachedLayouts()) CollectLayouts(attached, layouts);
+    }
+}
+
+std::vector<LayoutPtr> ShownLayouts() {
+    std::vector<LayoutPtr> layouts;
+    for (const auto& shown : ScreenManager::GetInstance().GetShownLayouts()) CollectLayouts(shown.layout, layouts);
+    return layouts;
+}
+
+std::shared_ptr<Control> Press(std::string_view path) {
+    std::shared_ptr<Control> control = FindTouchable(path);
+    if (control->IsHeld()) throw CommandError(Format("%s is already held", path));
+    TouchInput::GetInstance().Press(control);
+    return control;
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)), world_(MakeWorld(options_)) { StartGame(); }
+
+Driver::~Driver() { StopGame(); }
+
+void Driver::Tap(std::string_view path) {
+    TouchInput::GetInstance().Release(Press(path));
+    RunFrames(1);
+}
+
+void Driver::Hold(std::string_view path) {
+    Press(path);
+    RunFrames(1);
+}
+
+void Driver::Release(std::string_view path) {
+    auto& touch = TouchInput::GetInstance();
+    const auto held = std::ranges::find_if(touch.GetHeld(), [&](const auto& each) { return MatchesPath(*each, path); });
+    if (held == touch.GetHeld().end()) throw CommandError(Format("%s is not held", path));
+    touch.Release(std::shared_ptr(*held));
+    RunFrames(1);
+}
+
+void Driver::Slide(std::string_view path, float value) {
+    const auto slider = std::dynamic_pointer_cast<SliderBar>(FindTouchable(path));
+    if (!slider) throw CommandError(Format("%s is not a slider", path));
+    TouchInput::GetInstance().Slide(slider, value);
+    RunFrames(1);
+}
+
+void Driver::Back() {
+    host_->PressBackKey();
+    RunFrames(1);
+}
+
+void Driver::Wait(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+
+void Driver::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) host_->RunFrame();
+}
+
+void Driver::Until(std::string_view layoutName) {
+    for (int frame = 0; !FindLayout(layoutName); ++frame) {
+        if (frame == kUntilSeconds * kFramesPerSecond) {
+            throw CommandError(Format("%s was not shown within %d s; the state is %s", layoutName, kUntilSeconds,
+                                      Hosted<StateMachine>().GetCurrentState()));
+        }
+        RunFrames(1);
+    }
+}
+
+void Driver::Restart() {
+    StopGame();
+    StartGame();
+}
+
+Status Driver::GetStatus() const {
+    const PlayerProfile& profile = Profile();
+    const Census& census = Census::GetInstance();
+    Status status{.state = std::string(Hosted<StateMachine>().GetCurrentState()),
+                  .soft = profile.GetSoftCurrency(),
+                  .hard = profile.GetHardCurrency(),
+                  .market = profile.GetBlackMarketCurrency(),
+                  .level = profile.GetPlayerLevel(),
+                  .prestige = profile.GetPrestige(),
+                  .listeners = census.Count(Census::Kind::Listener),
+                  .tasks = TaskScheduler::GetInstance().CountLive(),
+                  .widgets = census.Count(Census::Kind::Widget)};
+    for (const LayoutPtr& layout : ShownLayouts()) status.layouts.push_back(layout->layout_name);
+    return status;
+}
+
+LayoutPtr Driver::FindLayout(std::string_view layoutName) const {
+    const std::vector<LayoutPtr> layouts = ShownLayouts();
+    const auto found = std::ranges::find(layouts, layoutName, &ScreenLayout::layout_name);
+    return found == layouts.end() ? nullptr : *found;
+}
+
+void Driver::StartGame() {
+    // Held here until the game runs, so that a start that fails leaves nothing to shut down.
+    auto host = std::make_unique<HeadlessHost>(world_, options_.constants, options_.contentDirectory, options_.logSink);
+    Host::Current().onAssertionFailed = options_.onAssertionFailed;
+    if (options_.skipTutorials) Hosted<HeadlessTutorialManager>().SkipAll();
+    auto logic = std::make_unique<Logic>();
+    host->Start();
+    host->RunFrame();
+
+    host_ = std::move(host);
+    logic_ = std::move(logic);
+}
+
+void Driver::StopGame() {
+    if (!host_) return;
+    host_->Shutdown();
+    logic_.reset();
+    host_.reset();
+}
+
+}  // namespace quartermile

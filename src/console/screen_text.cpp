@@ -1,0 +1,121 @@
+#include "console/screen_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/widget_paths.h"
+#include "host/engine/format.h"
+#include "host/engine/screen_manager.h"
+#include "host/engine/touch_input.h"
+#include "host/engine/widgets.h"
+
+namespace quartermile {
+namespace {
+
+constexpr std::size_t kTerminalWidth = 100;
+
+bool IsDrawn(const Widget& widget) { return TouchInput::GetInstance().IsOnScreen(widget); }
+
+/// Leaves out the widgets in `skipped`, with all below them.
+void CollectTexts(const Widget& widget, const std::vector<TapTarget>& skipped, std::vector<std::string>& texts) {
+    const auto isThis = [&](const TapTarget& target) { return target.control.get() == &widget; };
+    if (!IsDrawn(widget) || std::ranges::any_of(skipped, isThis)) return;
+    if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
+        if (std::string text = label->GetShownText(); !text.empty()) texts.push_back(std::move(text));
+    }
+    for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, skipped, texts);
+}
+
+std::string Percent(float value) { return Format("%d%%", std::lround(value * 100)); }
+
+/// What a widget shows besides its children.
+std::string ValueOf(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return "\"" + label->GetShownText() + "\"";
+    if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return "<" + picture->GetSprite().path + ">";
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return Percent(bar->GetValue());
+    if (const auto* slider = dynamic_cast<const SliderBar*>(&widget)) return Percent(slider->GetValue());
+    if (const auto* toggle = dynamic_cast<const ToggleSwitch*>(&widget)) return toggle->IsOn() ? "on" : "off";
+    return "";
+}
+
+void Append(std::string& line, std::string_view word) {
+    if (!line.empty() && !word.empty()) line += ' ';
+    line += word;
+}
+
+void DescribeTree(const Widget& widget, std::size_t depth, std::string& out) {
+    if (!IsDrawn(widget)) return;
+
+    const auto* control = dynamic_cast<const Control*>(&widget);
+    std::string line = control ? "[" + widget.GetId() + "]" : widget.GetId();
+    Append(line, ValueOf(widget));
+    if (!widget.IsEnabled()) Append(line, "(disabled)");
+    if (control && control->IsReadonly()) Append(line, "(read-only)");
+    if (!line.empty()) out += std::string(2 * depth++, ' ') + line + "\n";
+    for (const WidgetPtr& child : widget.GetChildren()) DescribeTree(*child, depth, out);
+}
+
+std::string Caption(const Control& control) {
+    std::string caption = TextOf(control);
+    Append(caption, ValueOf(control));
+    std::ranges::replace(caption, '\n', ' ');
+    return caption;
+}
+
+std::string Wrapped(const std::vector<std::string>& texts) {
+    std::string out;
+    std::string line;
+    for (const std::string& text : texts) {
+        if (!line.empty() && line.size() + text.size() > kTerminalWidth) out += "  " + std::exchange(line, "") + "\n";
+        line += line.empty() ? text : " | " + text;
+    }
+    return line.empty() ? out : out + "  " + line + "\n";
+}
+
+}  // namespace
+
+std::string TextOf(const Widget& widget) {
+    std::vector<std::string> texts;
+    CollectTexts(widget, {}, texts);
+    std::string joined;
+    for (const std::string& text : texts) Append(joined, text);
+    return joined;
+}
+
+std::string DescribeWidgets() {
+    auto& screens = ScreenManager::GetInstance();
+    screens.ForceLayout();
+    std::string out;
+    for (const auto& [layer, layout] : screens.GetShownLayouts()) {
+        out += "== " + layout->layout_name + "\n";
+        DescribeTree(*layout->GetRoot(), 1, out);
+    }
+    return out;
+}
+
+std::string DescribeTaps() {
+    std::string out;
+    for (const auto& [control, path] : ListTapTargets()) out += path + "\t" + Caption(*control) + "\n";
+    return out;
+}
+
+std::string DescribeScreen() {
+    const std::vector<TapTarget> targets = ListTapTargets();
+    std::string out;
+    for (const auto& [layer, layout] : ScreenManager::GetInstance().GetShownLayouts()) {
+        if (layer == ScreenLayer::Popup || layer == ScreenLayer::Debug) out.clear();
+        std::vector<std::string> texts;
+        CollectTexts(*layout->GetRoot(), targets, texts);
+        out += "== " + layout->layout_name + "\n" + Wrapped(texts);
+    }
+
+    std::size_t width = 0;
+    for (const TapTarget& target : targets) width = std::max(width, target.path.size());
+    for (const auto& [control, path] : targets) {
+        const char* verb = std::dynamic_pointer_cast<SliderBar>(control) ? "slide" : "tap  ";
+        out += Format("    %s %s%s%s\n", verb, path, std::string(width + 2 - path.size(), ' '), Caption(*control));
+    }
+    return out;
+}
+
+}  // namespace quartermile

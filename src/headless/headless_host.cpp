@@ -1,0 +1,105 @@
+#include "headless/headless_host.h"
+
+#include "headless/content/content_folder.h"
+#include "headless/headless_game.h"
+#include "headless/host_events.h"
+#include "headless/level_loader.h"
+#include "headless/saves/save_manager.h"
+#include "headless/services.h"
+#include "headless/states/state_machine.h"
+#include "host/engine/content_error.h"
+#include "host/engine/device_key.h"
+#include "host/engine/engine.h"
+#include "host/engine/frame_clock.h"
+#include "host/engine/layout_registry.h"
+#include "host/engine/math_helpers.h"
+#include "host/engine/screen_manager.h"
+#include "host/engine/tasks.h"
+#include "host/engine/wall_clock.h"
+#include "host/engine/widget_loader.h"
+
+namespace quartermile {
+
+HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const std::string& contentDirectory,
+                           Log::Sink logSink)
+    : world_(world) {
+    InstallEngine(host_, {.seed = world.seed, .startTime = world.time, .logSink = std::move(logSink)});
+    const ContentFolder content(contentDirectory);
+    content.FillEngine();
+
+    host_.Install<BuildConstants>(constants);
+    host_.Install<HostEvents>();
+    host_.Install<RewardEvents>();
+    host_.Install<SaveManager>(world);
+    host_.Install<HeadlessGame>(world);
+    host_.Install<LevelLoader>();
+    host_.Install<StateMachine>(content);
+    InstallServices(host_, content);
+
+    host_.Get<SaveManager>().Restore();
+}
+
+void HeadlessHost::Start() {
+    CheckLayoutResources();
+    host_.Get<ScreenManager>().Start();
+    host_.Get<HostEvents>().Dispatch(GameStartingEvent{});
+    host_.Get<StateMachine>().Start();
+}
+
+void HeadlessHost::Shutdown() {
+    host_.Get<StateMachine>().Stop();
+    host_.Get<LevelLoader>().Unload();
+    host_.Get<Game>().Dispatch(GameShutdownEvent{});
+    host_.Get<ScreenManager>().Stop();
+    host_.Get<LayoutRegistry>().ReleaseStaticLayouts();
+    host_.Get<SaveManager>().Flush();
+    host_.EndFrame();
+
+    world_.time = host_.Get<WallClock>().NowExactly();
+    world_.seed = host_.Get<RandomSource>().Next();
+}
+
+void HeadlessHost::RunFrame() {
+    auto& events = host_.Get<HostEvents>();
+    auto& machine = host_.Get<StateMachine>();
+
+    machine.Settle();
+    host_.Get<FrameClock>().Advance(1.0f / kFramesPerSecond);
+    host_.Get<WallClock>().Advance(1.0 / kFramesPerSecond);
+    events.Dispatch(ClockTickedEvent{});
+    machine.Settle();
+    if (!host_.Get<Game>().IsPaused()) events.Dispatch(SimulateEvent{});
+    machine.Settle();
+    host_.Get<TaskScheduler>().RunFrame();
+    events.Dispatch(LateUpdateEvent{});
+    machine.Settle();
+
+    host_.Get<SaveManager>().Flush();
+    host_.EndFrame();
+}
+
+void HeadlessHost::PressBackKey() {
+    auto& game = host_.Get<Game>();
+    auto& machine = host_.Get<StateMachine>();
+
+    game.Dispatch(DeviceKeyEvent{.action = DeviceKeyAction::Press});
+    DeviceKeyEvent release{.action = DeviceKeyAction::Release};
+    game.Dispatch(release);
+    if (release.IsStopped() || machine.HasQueuedTriggers()) return;
+    if (!machine.GoBack()) game.ShowCannotGoBackMessage();
+}
+
+void HeadlessHost::SkipTime(double seconds) {
+    host_.Get<WallClock>().Advance(seconds);
+    host_.Get<HostEvents>().Dispatch(ClockTickedEvent{});
+}
+
+void HeadlessHost::CheckLayoutResources() const {
+    for (const LayoutCreator& creator : host_.Get<LayoutRegistry>().GetCreators()) {
+        if (host_.Get<WidgetLoader>().Has(creator.GetLayoutPath())) continue;
+        throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", creator.GetLayoutPath(),
+                                  creator.GetLayoutName()));
+    }
+}
+
+}  // namespace quartermile

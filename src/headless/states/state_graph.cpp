@@ -1,0 +1,156 @@
+#include "headless/states/state_graph.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "headless/content/content_folder.h"
+#include "host/engine/content_error.h"
+#include "host/engine/format.h"
+#include "host/services/build_constants.h"
+
+namespace quartermile {
+namespace {
+
+constexpr std::array<std::string_view, 2> kLevelNames{"Game", "Menu"};
+constexpr std::array<std::string_view, 2> kEditionNames{"freemium", "premium"};
+
+void CheckKeys(const DataReader& object, std::initializer_list<std::string_view> known) {
+    for (const auto& [key, value] : object.Members()) {
+        if (std::ranges::find(known, key) == known.end()) value.Fail("unknown key");
+    }
+}
+
+std::vector<DataReader> OneOrMany(const DataReader& value) {
+    return value.GetJson().is_array() ? value.Items() : std::vector{value};
+}
+
+std::vector<std::string> ReadNames(const DataReader& object, std::string_view key) {
+    std::vector<std::string> names;
+    if (const auto value = object.Find(key)) {
+        for (const DataReader& name : OneOrMany(*value)) names.push_back(name.String());
+    }
+    return names;
+}
+
+std::string ReadName(const DataReader& object, std::string_view key) {
+    const auto value = object.Find(key);
+    return value ? value->String() : "";
+}
+
+bool ReadFlag(const DataReader& object, std::string_view key) {
+    const auto value = object.Find(key);
+    return value && value->Bool();
+}
+
+std::vector<std::pair<std::string, DataReader>> MembersOf(const DataReader& object, std::string_view key) {
+    const auto value = object.Find(key);
+    return value ? value->Members() : std::vector<std::pair<std::string, DataReader>>{};
+}
+
+State ReadState(const std::string& name, const DataReader& data) {
+    CheckKeys(data, {"layout", "level", "edition", "popup", "topBar", "groups", "buttons", "back", "onEnter", "onShown",
+                     "onLeave"});
+    State state{.name = name,
+                .place = data.GetPlace(),
+                .layout = ReadName(data, "layout"),
+                .isPopup = ReadFlag(data, "popup"),
+                .showsTopBar = ReadFlag(data, "topBar"),
+                .back = ReadName(data, "back"),
+                .onEnter = ReadNames(data, "onEnter"),
+                .onShown = ReadNames(data, "onShown"),
+                .onLeave = ReadNames(data, "onLeave")};
+    if (const auto level = data.Find("level")) {
+        if (state.isPopup) level->Fail("a popup loads no level");
+        state.level = level->Named<ZD_Type>(kLevelNames);
+    }
+    if (const auto edition = data.Find("edition")) {
+        state.exists = (edition->Named<int>(kEditionNames) == 0) == Build().VERSION_IS_FREEMIUM;
+    }
+    for (const std::string& group : ReadNames(data, "groups")) state.groups.insert(group);
+    if (state.isPopup) state.groups.insert("popup");
+    for (const auto& [button, trigger] : MembersOf(data, "buttons")) state.buttons[button] = trigger.String();
+    return state;
+}
+
+const State& ReadStateName(const StateGraph& graph, const DataReader& name) {
+    const auto found = graph.states.find(name.String());
+    if (found == graph.states.end()) name.Fail(Format("there is no state \"%s\"", name.String()));
+    return found->second;
+}
+
+/// A group may be empty, but a state that is named must exist.
+void CheckSelector(const StateGraph& graph, const std::string& selector, const DataReader& place) {
+    if (selector != "*" && !selector.starts_with('@') && !graph.states.contains(selector)) {
+        place.Fail(Format("there is no state \"%s\"", selector));
+    }
+}
+
+Move ReadMove(const StateGraph& graph, const DataReader& data) {
+    CheckKeys(data, {"from", "if", "to", "close", "reenter", "reload", "do"});
+    Move move{.place = data.GetPlace(),
+              .from = ReadNames(data, "from"),
+              .conditions = ReadNames(data, "if"),
+              .closesPopup = ReadFlag(data, "close"),
+              .reenters = ReadFlag(data, "reenter") || ReadFlag(data, "reload"),
+              .reloadsLevel = ReadFlag(data, "reload"),
+              .actions = ReadNames(data, "do")};
+    if (move.from.empty()) data.Fail("a move needs \"from\"");
+    for (const std::string& selector : move.from) CheckSelector(graph, selector, data["from"]);
+    if (const auto to = data.Find("to")) move.to = &ReadStateName(graph, *to);
+    return move;
+}
+
+void BindSharedButtons(StateGraph& graph, const DataReader& file) {
+    for (const auto& [selector, buttons] : MembersOf(file, "buttons")) {
+        CheckSelector(graph, selector, buttons);
+        for (const auto& [button, trigger] : buttons.Members()) {
+            for (auto& [name, state] : graph.states) {
+                if (state.Matches(selector)) state.buttons.try_emplace(button, trigger.String());
+            }
+        }
+    }
+}
+
+void CheckBoundTriggers(const StateGraph& graph, const State& state) {
+    const auto check = [&](const std::string& trigger) {
+        if (graph.triggers.contains(trigger)) return;
+        throw ContentError(Format("%s: there is no trigger \"%s\"", state.place, trigger));
+    };
+    for (const auto& [button, trigger] : state.buttons) check(trigger);
+    if (!state.back.empty()) check(state.back);
+}
+
+}  // namespace
+
+bool State::Matches(std::string_view selector) const {
+    return selector == "*" || selector == name || (selector.starts_with('@') && groups.contains(selector.substr(1)));
+}
+
+StateGraph::StateGraph(const ContentFolder& content) {
+    const std::vector<DataReader> files = content.ReadAll("states");
+    for (const DataReader& file : files) {
+        CheckKeys(file, {"start", "states", "triggers", "buttons"});
+        for (const auto& [name, data] : MembersOf(file, "states")) {
+            if (!states.emplace(name, ReadState(name, data)).second) data.Fail("this state is already defined");
+        }
+    }
+
+    triggers["close_popup"].push_back({.from = {"@popup"}, .closesPopup = true});
+    for (const DataReader& file : files) {
+        for (const auto& [name, moves] : MembersOf(file, "triggers")) {
+            for (const DataReader& move : OneOrMany(moves)) triggers[name].push_back(ReadMove(*this, move));
+        }
+        BindSharedButtons(*this, file);
+        if (const auto first = file.Find("start")) {
+            if (start) first->Fail("the first state is already named");
+            start = &ReadStateName(*this, *first);
+            if (!start->level) first->Fail("the first state must be a screen that loads a level");
+        }
+    }
+
+    if (!start) throw ContentError(Format("%s: no file names the first state", content.PathOf("states")));
+    for (const auto& [name, state] : states) CheckBoundTriggers(*this, state);
+}
+
+}  // namespace quartermile
