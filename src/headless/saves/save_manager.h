@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "headless/content/data_reader.h"
@@ -32,12 +35,13 @@ enum class SavePolicy {
 class SaveManager {
 public:
     explicit SaveManager(World& world);
+    ~SaveManager();
 
     /// Sections are reset, loaded and saved in the order added. One that the file lacks is only reset.
     void Add(std::string name, SaveSection& section, SavePolicy policy = SavePolicy::WithProfile);
 
     /// Gives every section its saved state. A damaged save is set aside and the one before it is used, which the
-    /// player is told. Throws `SaveError` when there is none before it.
+    /// player is told. Throws `SaveError`, and touches no file, when there is none before it.
     void Restore();
 
     /// Every change to a section is followed by this, which is cheap: the save is written when the frame ends.
@@ -49,6 +53,12 @@ public:
     /// Switching it off first stores what has changed until then.
     void SetProfileSavingEnabled(bool enabled);
 
+    /// The `WithProfile` sections as they are now, by name: what a cloud save holds.
+    Json ExportProfile() const;
+    /// Loads the `WithProfile` sections from such a document and saves, the old save becoming the one before.
+    /// Sends no event. Throws `ContentError`, having changed nothing, when the document is damaged.
+    void ReplaceProfile(const DataReader& sections);
+
 private:
     struct Entry {
         std::string name;
@@ -56,8 +66,21 @@ private:
         SavePolicy policy;
     };
 
+    static void LoadSection(const Entry& entry, const DataReader& sections);
+    void LoadProfile(const DataReader& sections);
+    /// Answers with what is wrong when the save cannot be used.
+    std::optional<std::string> TryLoad(std::string_view name, const std::string& bytes);
+    void RestorePrevious(const std::optional<std::string>& problem);
+    void SetPreviousAsideIfDamaged();
+    /// Answers with where the file now is.
+    std::string SetAside(std::string_view name);
+
     World& world_;
     std::vector<Entry> entries_;
+    /// What the save should hold, with any section that this build does not know. Null until `Restore` succeeds.
+    std::unique_ptr<Json> stored_;
+    /// The file as last read or written; empty when there is none yet.
+    std::string written_;
     bool changed_ = false;
     bool profileSavingEnabled_ = true;
 };
