@@ -17,6 +17,21 @@ struct ObtainedBike {
     int fullFuelPoints = 0;
 };
 
+struct PlayerStatistics {
+    int finishedRacesCount = 0;
+    int finishedPvpRacesCount = 0;
+    int winCountRegular = 0;
+    int winCountPvp = 0;
+    int score = 0;
+    /// Seconds.
+    int totalPlayTime = 0;
+    /// Metres.
+    float distanceDriven = 0;
+    /// Seconds; 0 until such a race is finished.
+    float quarterMileBestTime = 0;
+    float halfMileBestTime = 0;
+};
+
 /// Why currency is added. A refund only gives back what was just taken, so it does not count as earned.
 enum class Credit { Earned, Refund };
 
@@ -98,9 +113,13 @@ public:
     /// Follows the prestige; 1 at first.
     virtual int GetPlayerLevel() const = 0;
     virtual void IncreasePrestige(int points) = 0;
+    /// The share, 0 to 1, of all ladder and boss races that is won, and that of all stars.
+    virtual float GetCareerProgress() const = 0;
+    virtual float GetStarTasksProgress() const = 0;
+    virtual const PlayerStatistics& GetStatistics() const = 0;
     /// What the leaderboards rank by.
-    virtual int GetScore() const = 0;
-    virtual int GetWinCountRegular() const = 0;
+    int GetScore() const { return GetStatistics().score; }
+    int GetWinCountRegular() const { return GetStatistics().winCountRegular; }
     virtual bool IsDailyTasksUpdated() const = 0;
 
     // Names. The display name is the nick name, else the social one, else the generated one.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "headless/saves/save_manager.h"
+#include "host/services/dlc_manager.h"
+
+namespace quartermile {
+
+/// The pack belongs to the device, so it stays when the profile is replaced.
+class HeadlessDLCManager final : public DLCManager, private SaveSection {
+public:
+    HeadlessDLCManager();
+
+    bool IsLoaded() const override;
+    void Download();
+
+private:
+    void Reset() override { downloaded_ = false; }
+    void Load(const DataReader& data) override;
+    Json Save() const override;
+
+    bool downloaded_ = false;
+};
+
+}  // namespace quartermile

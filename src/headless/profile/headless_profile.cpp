@@ -1,0 +1,217 @@
+#include "headless/profile/headless_profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "headless/data/headless_global_params.h"
+#include "headless/profile/profile_statistics.h"
+#include "headless/profile/saturating.h"
+#include "headless/saves/save_manager.h"
+#include "host/services/build_constants.h"
+#include "host/services/cheat_params.h"
+#include "host/services/game.h"
+#include "host/services/game_session.h"
+
+namespace quartermile {
+namespace {
+
+// Always before the change is announced, as a listener may save.
+void MarkChanged() { Hosted<SaveManager>().MarkChanged(); }
+
+int HighestPrestige() { return Hosted<HeadlessGlobalParams>().GetHighestPrestige(); }
+
+}  // namespace
+
+HeadlessProfile::HeadlessProfile(const DataReader& data)
+    : wallet_(data["wallet"]),
+      inventory_(data["inventory"]),
+      garage_(data["garage"]),
+      career_(data["seasons"]),
+      names_(data["names"]),
+      statistics_(ReadStatistics(data["statistics"])),
+      prestige_(std::min(data["prestige"].Int(), HighestPrestige())),
+      dailyTasksUpdated_(data["dailyTasksUpdated"].Bool()) {}
+
+Json HeadlessProfile::Save() const {
+    return {{"wallet", wallet_.Save()}, {"inventory", inventory_.Save()},
+            {"garage", garage_.Save()}, {"seasons", career_.Save()},
+            {"names", names_.Save()},   {"statistics", ToJson(statistics_)},
+            {"prestige", prestige_},    {"dailyTasksUpdated", dailyTasksUpdated_}};
+}
+
+void HeadlessProfile::AddSoftCurrency(int amount, Credit credit) {
+    AddCurrency(Reward::Type::SoftCurrency, amount, credit);
+}
+
+void HeadlessProfile::AddHardCurrency(int amount, Credit credit) {
+    AddCurrency(Reward::Type::HardCurrency, amount, credit);
+}
+
+void HeadlessProfile::AddBlackMarketCurrency(int amount, Credit credit) {
+    AddCurrency(Reward::Type::BlackMarketCurrency, amount, credit);
+}
+
+bool HeadlessProfile::RemoveSoftCurrency(int amount) { return RemoveCurrency(Reward::Type::SoftCurrency, amount); }
+
+bool HeadlessProfile::RemoveHardCurrency(int amount) { return RemoveCurrency(Reward::Type::HardCurrency, amount); }
+
+bool HeadlessProfile::RemoveBlackMarketCurrency(int amount) {
+    return RemoveCurrency(Reward::Type::BlackMarketCurrency, amount);
+}
+
+void HeadlessProfile::AddCurrency(Reward::Type currency, int amount, Credit credit) {
+    const int added = wallet_.Add(currency, amount);
+    if (added == 0) return;
+    MarkChanged();
+    if (credit == Credit::Earned) Game::GetInstance().Dispatch(CurrencyAmountChangedEvent{currency, added});
+}
+
+bool HeadlessProfile::RemoveCurrency(Reward::Type currency, int amount) {
+    if (amount == 0) return true;
+    if (!wallet_.Remove(currency, amount)) return false;
+    MarkChanged();
+    Game::GetInstance().Dispatch(CurrencyAmountChangedEvent{currency, -amount});
+    return true;
+}
+
+void HeadlessProfile::OrderSoftCurrency(int amount) {
+    SettleOrder(false);
+    pendingOrder_ = amount;
+}
+
+bool HeadlessProfile::SettleOrder(bool accepted) {
+    if (!pendingOrder_) return false;
+    const int amount = *pendingOrder_;
+    pendingOrder_.reset();
+    const bool succeeded = accepted && RemoveSoftCurrency(amount);
+    Game::GetInstance().Dispatch(SoftCurrencyOrderProcessedEvent{succeeded});
+    return succeeded;
+}
+
+void HeadlessProfile::AddBikeUpgradeCards(const UpgradeCard& card) {
+    inventory_.AddCards(card);
+    MarkChanged();
+}
+
+void HeadlessProfile::RemoveBikeUpgradeCards(const UpgradeCard& card) {
+    inventory_.RemoveCards(card);
+    MarkChanged();
+}
+
+Blueprint HeadlessProfile::GetBlueprint(std::string_view bikeId) const {
+    return {BikeId(bikeId), inventory_.CountBlueprints(bikeId)};
+}
+
+void HeadlessProfile::AddBlueprint(const Blueprint& blueprint) {
+    const bool completed = inventory_.AddBlueprint(blueprint);
+    if (completed && !IsBikeObtained(blueprint.bikeId)) Session().lastUnlockedBikeId = blueprint.bikeId;
+    MarkChanged();
+}
+
+ChestPtr HeadlessProfile::GetChest(int index) const { return std::make_shared<Chest>(inventory_.GetChest(index)); }
+
+void HeadlessProfile::RemoveChest(int index) {
+    inventory_.RemoveChest(index);
+    MarkChanged();
+}
+
+void HeadlessProfile::AddChest(const Chest& chest) {
+    inventory_.AddChest(chest);
+    MarkChanged();
+}
+
+bool HeadlessProfile::IsBikeUnlocked(std::string_view bikeId) const {
+    return IsBikeObtained(bikeId) || inventory_.HasAllBlueprints(bikeId);
+}
+
+void HeadlessProfile::AddBike(const ObtainedBike& bike) {
+    garage_.AddBike(bike);
+    MarkChanged();
+}
+
+upgrades::Levels HeadlessProfile::UpgradeBikeSubsystem(std::string_view bikeId, upgrades::Subsystem subsystem) {
+    upgrades::Levels& levels = garage_.GetBike(bikeId).bikeUpgrades;
+    LevelHelper::IncLevel(levels, subsystem);
+    MarkChanged();
+    return levels;
+}
+
+void HeadlessProfile::AddHelmet(std::string_view helmetId) {
+    garage_.AddHelmet(helmetId);
+    MarkChanged();
+}
+
+void HeadlessProfile::AddNitroEffect(std::string_view nitroEffectId) {
+    garage_.AddTrail(nitroEffectId);
+    MarkChanged();
+}
+
+bool HeadlessProfile::IsEnoughFuelPoints(std::string_view bikeId, int amount) const {
+    const ObtainedBike* bike = garage_.FindBike(bikeId);
+    return bike && (Build().VERSION_IS_PREMIUM || bike->currentFuelPoints >= amount);
+}
+
+bool HeadlessProfile::RemoveFuelPoints(std::string_view bikeId, int amount) {
+    if (amount < 0 || !IsEnoughFuelPoints(bikeId, amount)) return false;
+    if (Build().VERSION_IS_PREMIUM) return true;
+    garage_.GetBike(bikeId).currentFuelPoints -= amount;
+    MarkChanged();
+    return true;
+}
+
+void HeadlessProfile::AddFuelPoints(std::string_view bikeId, int amount) {
+    if (amount <= 0 || !IsBikeObtained(bikeId)) return;
+    ObtainedBike& bike = garage_.GetBike(bikeId);
+    bike.currentFuelPoints = SaturatingAdd(bike.currentFuelPoints, amount, bike.fullFuelPoints);
+    MarkChanged();
+}
+
+void HeadlessProfile::SetSeasonTally(int seasonIndex, const SeasonTally& tally) {
+    const bool wasCompleted = career_.IsCompleted(seasonIndex);
+    career_.SetTally(seasonIndex, tally);
+    MarkChanged();
+    if (!wasCompleted && career_.IsCompleted(seasonIndex)) {
+        Game::GetInstance().Dispatch(SeasonCompletedEvent{seasonIndex});
+    }
+}
+
+void HeadlessProfile::RecordRace(const GameLevelInfo& race, const TrackData& track, const RacerResult& result) {
+    CountRace(statistics_, track, result);
+    // A race cut short by a developer command sets no record.
+    const bool ridden = !Cheats::CheatParams::GetInstance().Helper.ForcedFinish;
+    const bool isBest = ridden && KeepBestTime(statistics_, track.length, result.raceTime);
+    MarkChanged();
+
+    if (result.isWinner) SetSeasonTally(race.seasonIdx, career_.TallyWin(race));
+    if (isBest) {
+        const bool isQuarterMile = track.length == TrackLength::QuarterMile;
+        Game::GetInstance().Dispatch(BestRaceTimeUpdatedEvent{result.raceTime, isQuarterMile});
+    }
+}
+
+int HeadlessProfile::GetPlayerLevel() const { return Hosted<HeadlessGlobalParams>().GetLevelForPrestige(prestige_); }
+
+void HeadlessProfile::IncreasePrestige(int points) {
+    if (points <= 0) return;
+    prestige_ = SaturatingAdd(prestige_, points, HighestPrestige());
+    MarkChanged();
+    Game::GetInstance().Dispatch(PrestigeObtainedEvent{});
+}
+
+void HeadlessProfile::AddPlayTime(int seconds) {
+    statistics_.totalPlayTime = SaturatingAdd(statistics_.totalPlayTime, seconds);
+}
+
+void HeadlessProfile::SetDailyTasksUpdated(bool updated) {
+    if (updated == dailyTasksUpdated_) return;
+    dailyTasksUpdated_ = updated;
+    MarkChanged();
+}
+
+void HeadlessProfile::Rename(std::string& name, std::string_view newName) {
+    if (name == newName) return;
+    name = newName;
+    MarkChanged();
+    Game::GetInstance().Dispatch(UserNameChangedEvent{});
+}
+
+}  // namespace quartermile
