@@ -1,7 +1,12 @@
 #include "headless/services.h"
 
 #include "headless/content/content_folder.h"
+#include "headless/online/headless_dlc_manager.h"
+#include "headless/profile/headless_gasoline_manager.h"
+#include "headless/profile/headless_profile_manager.h"
+#include "headless/profile/headless_session.h"
 #include "headless/scene/scene_content.h"
+#include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
 
@@ -9,11 +14,14 @@ namespace quartermile {
 
 // The order matters three times over: a service may use those above it while it is built, they hear `HostEvents` in
 // this order, and their sections of the save are restored in it.
-void InstallServices(Host& host, [[maybe_unused]] const ContentFolder& content) {
+void InstallServices(Host& host, const ContentFolder& content) {
     // Game data
     host.Install<Cheats::CheatParams>();
 
     // The player
+    host.Install<HeadlessProfileManager>();
+    host.Install<HeadlessSession>();
+    host.Install<HeadlessGasolineManager>(content);
 
     // Economy
 
@@ -23,10 +31,12 @@ void InstallServices(Host& host, [[maybe_unused]] const ContentFolder& content) 
     // Rewards
 
     // Online
+    host.Install<HeadlessDLCManager>();
 
     // Screens
 
     // Tutorials
+    host.Install<HeadlessTutorialManager>();
 }
 
 }  // namespace quartermile
