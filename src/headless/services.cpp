@@ -1,6 +1,13 @@
 #include "headless/services.h"
 
 #include "headless/content/content_folder.h"
+#include "headless/content/reward_definitions.h"
+#include "headless/data/headless_career_data.h"
+#include "headless/data/headless_chest_generator.h"
+#include "headless/data/headless_game_data.h"
+#include "headless/data/headless_global_params.h"
+#include "headless/data/headless_rating_manager.h"
+#include "headless/data/headless_sprites_storage.h"
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/profile/headless_gasoline_manager.h"
 #include "headless/profile/headless_profile_manager.h"
@@ -17,6 +24,13 @@ namespace quartermile {
 void InstallServices(Host& host, const ContentFolder& content) {
     // Game data
     host.Install<Cheats::CheatParams>();
+    host.Install<HeadlessGlobalParams>(content);
+    host.Install<HeadlessSpritesStorage>();
+    host.Install<HeadlessGameData>(content);
+    host.Install<HeadlessRatingManager>();
+    host.Install<HeadlessChestGenerator>(content);
+    host.Install<HeadlessCareerData>(content);
+    CheckRewardDefinitions(content);
 
     // The player
     host.Install<HeadlessProfileManager>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,9 +27,13 @@ public:
 
     DataReader operator[](std::string_view key) const;
     std::optional<DataReader> Find(std::string_view key) const;
-    std::vector<DataReader> Items() const;
+    std::vector<DataReader> Items(int leastCount = 0) const;
+    /// The items of the array under `key`; none when the key is absent.
+    std::vector<DataReader> OptionalItems(std::string_view key) const;
     /// In the order of their keys.
     std::vector<std::pair<std::string, DataReader>> Members() const;
+    /// Refuses any other key, so that a misspelt optional one is not passed over.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
     bool Bool() const;
     int Int(int least = 0, int most = std::numeric_limits<int>::max()) const;
@@ -48,6 +54,7 @@ private:
     struct Document;
 
     DataReader(std::shared_ptr<const Document> document, const Json& value);
+    const Json& Object() const;
     int IndexIn(std::span<const std::string_view> names) const;
 
     std::shared_ptr<const Document> document_;

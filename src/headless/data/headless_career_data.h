@@ -16,7 +16,7 @@ struct SeasonRules {
     int racesForPriceCount = 0;
     /// One for each star, in the order they are won.
     std::vector<Reward> starRewards;
-    /// The blueprint that the season's stars lead to.
+    /// Comes with each star whose reward is hard currency.
     Blueprint starBlueprint;
 };
 

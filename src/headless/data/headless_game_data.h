@@ -13,6 +13,9 @@ namespace quartermile {
 class ContentFolder;
 class DataReader;
 
+/// The upgrades that lead from a stock bike to its best.
+inline constexpr int kUpgradesPerBike = static_cast<int>(upgrades::kSubsystems.size()) * ToInt(upgrades::Level::Level6);
+
 /// A figure of a bike that upgrades move from its stock value to its best.
 struct UpgradeRange {
     /// The value at a level of the subsystem that governs it.
@@ -90,8 +93,8 @@ public:
 private:
     std::string AddItem(const DataReader& item);
     void AddBike(const DataReader& bike);
-    void AddTrail(const DataReader& trail);
-    void ReadDefaultTrail(const DataReader& bike);
+    void AddTrail(const DataReader& trail, int seasonsCount);
+    NitroEffectId ReadTrailFor(const BikeId& bikeId, const DataReader& data) const;
     void ReadStartingKit(const DataReader& kit);
 
     std::vector<BikeData> bikes_;

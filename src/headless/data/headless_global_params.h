@@ -24,7 +24,7 @@ public:
     Vec3 GetVec3Param(std::string_view key) const override;
     Easing GetEnumParam(std::string_view key) const override;
 
-    /// Both take a level from 1 to the highest.
+    /// A level beyond the highest begins where that one ends.
     int GetTotalPrestigeForLevel(int level) const override;
     int GetPrestigePaceForLevel(int level) const override;
 

@@ -21,6 +21,7 @@ struct TrackOpponent {
 struct TrackData {
     /// Draws one of `opponents` into the four opponent fields.
     void CalcRandomOpponent();
+    void SetOpponent(const TrackOpponent& opponent);
 
     TrackType type = TrackType::Normal;
     TrackLength length = TrackLength::QuarterMile;

@@ -1,0 +1,94 @@
+#include "headless/data/headless_career_data.h"
+
+#include "headless/content/content_folder.h"
+#include "headless/content/item_json.h"
+#include "headless/content/track_json.h"
+#include "host/engine/assertion.h"
+
+namespace quartermile {
+namespace {
+
+/// The career screen has a cell for each of a race's first two items.
+constexpr int kLeastRewardItems = 2;
+
+TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataReader& season) {
+    data["reward"].Items(kLeastRewardItems);
+    TrackData track = ReadTrack(data, type);
+    track.title = "$" + ReadTextKey(season["title"]);
+    track.tovraFile = season["level"].String();
+    return track;
+}
+
+SeasonData ReadSeason(const DataReader& data) {
+    SeasonData season;
+    season.title = "$" + ReadTextKey(data["title"]);
+    for (const DataReader& track : data["ladder"].Items(1)) {
+        season.ladderTracks.push_back(ReadCareerTrack(track, TrackType::Normal, data));
+    }
+    for (const DataReader& track : data["bosses"].Items(1)) {
+        season.bossTracks.push_back(ReadCareerTrack(track, TrackType::Boss, data));
+    }
+    season.sideJobTrack = ReadCareerTrack(data["sideJob"], TrackType::SideJob, data);
+    return season;
+}
+
+/// A side job pays its items one at a time.
+int CountRacesForPrice(const DataReader& reward) {
+    std::vector<DataReader> items = reward.Items(kLeastRewardItems);
+    if (ReadReward(items.back()).type != Reward::Type::Chest) items.back().Fail("a side job ends with a chest");
+    items.pop_back();
+    for (const DataReader& item : items) {
+        if (ReadReward(item).type != Reward::Type::SoftCurrency) {
+            item.Fail("a side job pays soft currency before its chest");
+        }
+    }
+    return static_cast<int>(items.size());
+}
+
+Reward ReadStarReward(const DataReader& data) {
+    using enum Reward::Type;
+    Reward reward = ReadReward(data);
+    const Reward::Type type = reward.type;
+    if (type != SoftCurrency && type != HardCurrency && type != UpgradeCard && type != Blueprint) {
+        data.Fail("a star pays soft or hard currency, cards or blueprints");
+    }
+    return reward;
+}
+
+SeasonRules ReadRules(const DataReader& data) {
+    SeasonRules rules;
+    const int ladderCount = static_cast<int>(data["ladder"].Items().size());
+    int wins = 0;
+    for (const DataReader& boss : data["bosses"].Items()) {
+        wins = boss["ladderWins"].Int(wins, ladderCount);
+        rules.ladderWinsForBoss.push_back(wins);
+    }
+    rules.racesForPriceCount = CountRacesForPrice(data["sideJob"]["reward"]);
+    for (const DataReader& reward : data["starRewards"].Items(1)) rules.starRewards.push_back(ReadStarReward(reward));
+    rules.starBlueprint = ReadBlueprint(data["starBlueprint"]);
+    return rules;
+}
+
+}  // namespace
+
+HeadlessCareerData::HeadlessCareerData(const ContentFolder& content) {
+    const DataReader career = content.Read("data/career.json");
+    quotientEasy_ = career["easyRatingGap"].Int();
+    quotientHard_ = career["hardRatingGap"].Int();
+    for (const DataReader& season : career["seasons"].Items(1)) {
+        seasons_.push_back(ReadSeason(season));
+        rules_.push_back(ReadRules(season));
+    }
+}
+
+SeasonData& HeadlessCareerData::GetSeason(int index) {
+    Assert(index >= 0 && index < GetSeasonsCount(), "there is no such season");
+    return seasons_[index];
+}
+
+const SeasonRules& HeadlessCareerData::GetSeasonRules(int index) const {
+    Assert(index >= 0 && index < GetSeasonsCount(), "there is no such season");
+    return rules_[index];
+}
+
+}  // namespace quartermile

@@ -1,0 +1,99 @@
+#include "headless/data/headless_chest_generator.h"
+
+#include <algorithm>
+
+#include "headless/content/content_folder.h"
+#include "headless/content/item_json.h"
+#include "host/engine/math_helpers.h"
+#include "host/services/game.h"
+#include "host/services/player_profile.h"
+
+namespace quartermile {
+namespace {
+
+constexpr int kMostStacks = 20;
+constexpr int kMostCardsInStack = 999;
+constexpr int kCertain = 100;
+
+template <class Range>
+auto PickOne(const Range& range) {
+    return range[MathHelpers::RandomIntRange(0, static_cast<int>(range.size()))];
+}
+
+UpgradeCard DrawCard(Card::Rarity rarity, int count) {
+    UpgradeCard card{PickOne(upgrades::kSubsystems), rarity, BikeId(), count};
+    if (rarity == Card::Rarity::BikeSpecific) {
+        const std::vector<BikeId> owned = Profile().GetBikeIds();
+        card.bikeId = owned.empty() ? GameData::GetInstance().GetDefaultBikeId() : PickOne(owned);
+    }
+    return card;
+}
+
+void AddCards(Chest& chest, const UpgradeCard& card) {
+    std::vector<UpgradeCard>& cards = chest.bikeUpgradeCards;
+    const auto same = std::ranges::find_if(cards, [&](const UpgradeCard& held) { return held.IsSameKind(card); });
+    if (same == cards.end()) {
+        cards.push_back(card);
+    } else {
+        same->count += card.count;
+    }
+}
+
+}  // namespace
+
+HeadlessChestGenerator::HeadlessChestGenerator(const ContentFolder& content) {
+    for (const auto& [name, rule] : content.Read("data/chests.json").Members()) rules_.emplace(name, ReadRule(rule));
+}
+
+ChestPtr HeadlessChestGenerator::GenerateChest(std::string_view cardsRule) {
+    const auto found = rules_.find(cardsRule);
+    if (found == rules_.end()) return nullptr;
+    const auto& [name, rule] = *found;
+
+    const auto chest = std::make_shared<Chest>(Chest{name, {}, rule.blueprints});
+    for (const UpgradeCard& card : rule.cards) AddCards(*chest, card);
+    for (const Draw& draw : rule.draws) {
+        for (int stack = 0; stack < draw.stacks; ++stack) {
+            if (MathHelpers::RandomIntRange(0, kCertain) >= draw.percentChance) continue;
+            AddCards(*chest, DrawCard(draw.rarity, MathHelpers::RandomIntRange(draw.leastCount, draw.mostCount + 1)));
+        }
+    }
+    return chest;
+}
+
+void HeadlessChestGenerator::OpenChest(const Chest&) { Game::GetInstance().Dispatch(ChestOpenedEvent{}); }
+
+bool HeadlessChestGenerator::HoldsBlueprints(std::string_view cardsRule) const {
+    const auto found = rules_.find(cardsRule);
+    return found != rules_.end() && !found->second.blueprints.empty();
+}
+
+HeadlessChestGenerator::Draw HeadlessChestGenerator::ReadDraw(const DataReader& data) {
+    data.AllowOnly({"rarity", "stacks", "least", "most", "chance"});
+    const std::optional<DataReader> chance = data.Find("chance");
+    Draw draw;
+    draw.rarity = data["rarity"].Named<Card::Rarity>(kRarityNames);
+    draw.stacks = data["stacks"].Int(1, kMostStacks);
+    draw.leastCount = data["least"].Int(1, kMostCardsInStack);
+    draw.mostCount = data["most"].Int(draw.leastCount, kMostCardsInStack);
+    draw.percentChance = chance ? chance->Int(1, kCertain) : kCertain;
+    return draw;
+}
+
+HeadlessChestGenerator::Rule HeadlessChestGenerator::ReadRule(const DataReader& data) {
+    data.AllowOnly({"cards", "draws", "blueprints"});
+    Rule rule;
+    for (const DataReader& card : data.OptionalItems("cards")) {
+        card["count"].Int(1, kMostCardsInStack);
+        rule.cards.push_back(ReadUpgradeCard(card));
+    }
+    for (const DataReader& draw : data.OptionalItems("draws")) rule.draws.push_back(ReadDraw(draw));
+    for (const DataReader& item : data.OptionalItems("blueprints")) rule.blueprints.push_back(ReadBlueprint(item));
+
+    if (rule.cards.empty() && std::ranges::count(rule.draws, kCertain, &Draw::percentChance) == 0) {
+        data.Fail("a chest must be sure to hold a card");
+    }
+    return rule;
+}
+
+}  // namespace quartermile

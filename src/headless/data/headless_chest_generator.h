@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/services/chest_generator.h"
+
+namespace quartermile {
+
+class ContentFolder;
+class DataReader;
+
+/// Fills chests by the rules of data/chests.json.
+class HeadlessChestGenerator final : public ChestGenerator {
+public:
+    explicit HeadlessChestGenerator(const ContentFolder& content);
+
+    /// Cards of one kind make one entry. A drawn bike-specific card is for a bike that the player owns.
+    ChestPtr GenerateChest(std::string_view cardsRule) override;
+    void OpenChest(const Chest& chest) override;
+
+    bool HasRule(std::string_view cardsRule) const { return rules_.contains(cardsRule); }
+    bool HoldsBlueprints(std::string_view cardsRule) const;
+
+private:
+    /// So many stacks of cards, each for a subsystem picked by chance.
+    struct Draw {
+        Card::Rarity rarity = Card::Rarity::Common;
+        int stacks = 0;
+        int leastCount = 0;
+        int mostCount = 0;
+        /// Of each stack.
+        int percentChance = 0;
+    };
+
+    struct Rule {
+        std::vector<UpgradeCard> cards;
+        std::vector<Draw> draws;
+        std::vector<Blueprint> blueprints;
+    };
+
+    static Draw ReadDraw(const DataReader& data);
+    static Rule ReadRule(const DataReader& data);
+
+    std::map<CardsDropRule, Rule, std::less<>> rules_;
+};
+
+}  // namespace quartermile

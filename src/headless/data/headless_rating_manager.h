@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/services/bike_rating_manager.h"
+
+namespace quartermile {
+
+/// Spreads the span from a bike's stock rating to its best evenly over its upgrades.
+class HeadlessRatingManager final : public BikeRatingManager {
+public:
+    BikeRatingInfo GetBikeRating(const BikeData& bike, const upgrades::Levels& levels) override;
+};
+
+/// The seconds in which a bike of a positive rating covers a quarter mile: 16 at 100, 8.5 at 1000.
+float QuarterMileTimeForRating(int rating);
+
+}  // namespace quartermile
