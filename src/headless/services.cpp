@@ -8,11 +8,18 @@
 #include "headless/data/headless_global_params.h"
 #include "headless/data/headless_rating_manager.h"
 #include "headless/data/headless_sprites_storage.h"
+#include "headless/economy/headless_black_market.h"
 #include "headless/online/headless_dlc_manager.h"
+#include "headless/online/headless_leaderboards.h"
+#include "headless/online/headless_link_manager.h"
+#include "headless/online/headless_social_service.h"
 #include "headless/profile/headless_gasoline_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/profile/headless_session.h"
 #include "headless/scene/scene_content.h"
+#include "headless/screens/download_popup.h"
+#include "headless/screens/headless_top_bar.h"
+#include "headless/screens/not_enough_popups.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
@@ -38,6 +45,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessGasolineManager>(content);
 
     // Economy
+    host.Install<HeadlessBlackMarket>(content);
 
     // The race
     InstallClips(host, content);
@@ -46,8 +54,14 @@ void InstallServices(Host& host, const ContentFolder& content) {
 
     // Online
     host.Install<HeadlessDLCManager>();
+    host.Install<HeadlessLeaderboardMgr>();
+    host.Install<HeadlessLinkManager>();
+    host.Install<HeadlessSocialService>();
 
     // Screens
+    host.Install<HeadlessTopBar>();
+    host.Install<NotEnoughPopups>(content);
+    RegisterDownloadPopup();
 
     // Tutorials
     host.Install<HeadlessTutorialManager>();

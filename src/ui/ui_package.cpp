@@ -2,11 +2,15 @@
 
 #include "game/logic.h"
 #include "ui/hosts.h"
+#include "ui/lobby.h"
+#include "ui/top_bar.h"
 
 namespace quartermile {
 
 void LoadUIPackage() {
+    Require(LoadLobby);
     Require(LoadRoot);
+    Require(LoadTopBar);
     Require(LoadDebugOverlay);
     Require(LoadMenuHost);
     Require(LoadPopUpHost);

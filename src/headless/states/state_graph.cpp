@@ -139,7 +139,8 @@ StateGraph::StateGraph(const ContentFolder& content) {
     triggers["close_popup"].push_back({.from = {"@popup"}, .closesPopup = true});
     for (const DataReader& file : files) {
         for (const auto& [name, moves] : MembersOf(file, "triggers")) {
-            for (const DataReader& move : OneOrMany(moves)) triggers[name].push_back(ReadMove(*this, move));
+            std::vector<Move>& known = triggers[name];
+            for (const DataReader& move : OneOrMany(moves)) known.push_back(ReadMove(*this, move));
         }
         BindSharedButtons(*this, file);
         if (const auto first = file.Find("start")) {

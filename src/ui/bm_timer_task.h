@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "host/engine/tasks.h"
+#include "host/engine/widgets.h"
+#include "host/services/black_market_manager.h"
+
+namespace quartermile {
+
+/// Keeps a label showing the time until the black market's offers renew. It never ends by itself.
+class BMTimerTask final : public FrameTask {
+public:
+    explicit BMTimerTask(std::shared_ptr<TextLabel> label) : label_(std::move(label)) {}
+
+private:
+    void OnExecute() override { label_->SetText(BlackMarketManager::GetInstance().GetRefreshTimeAsString()); }
+
+    std::shared_ptr<TextLabel> label_;
+};
+
+}  // namespace quartermile

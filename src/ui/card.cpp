@@ -1,0 +1,89 @@
+#include "ui/card.h"
+
+#include <string_view>
+
+#include "game/logic.h"
+#include "host/engine/assertion.h"
+#include "host/engine/format.h"
+#include "host/engine/localizer.h"
+#include "host/engine/widget_loader.h"
+#include "host/services/game_data.h"
+#include "host/services/game_logic.h"
+#include "host/services/game_session.h"
+#include "host/services/sprites_storage.h"
+#include "ui/card_info.h"
+
+namespace quartermile::UI {
+namespace {
+
+struct CloneCounter : SharedRecord<CloneCounter> {
+    int next = 1;
+};
+
+WidgetPtr LoadTile(const std::string& path, std::string_view idPattern) {
+    WidgetPtr tile = WidgetLoader::GetInstance().LoadTopWidget(path);
+    if (!tile) AssertionFailed("there is no prefab " + path);
+    tile->SetId(Format(idPattern, CloneCounter::GetInstance().next++));
+    return tile;
+}
+
+}  // namespace
+
+CardWidget::CardWidget(WidgetPtr tile, int count)
+    : root(std::move(tile)), countLabel_(root->Require<TextLabel>("number")), countContainer_(root->Find("num_cont")) {
+    countLabel_->SetText(Localizer::GetInstance().FormatCount(count));
+}
+
+void CardWidget::HideCountLabel() const { (countContainer_ ? countContainer_ : countLabel_)->SetVisible(false); }
+
+void CardWidget::RemoveCountContainer() const { root->Require("num_cont")->RemoveFromParent(); }
+
+UpgradeCardWidget::UpgradeCardWidget(WidgetPtr tile, UpgradeCard shownCard)
+    : CardWidget(std::move(tile), shownCard.count),
+      card(std::move(shownCard)),
+      button(root->Require<ButtonBox>("card_btn")) {
+    root->Require<Picture>("pic")->SetSprite(Sprites().GetSubsystemSprite(card.subsystemType));
+}
+
+void UpgradeCardWidget::Subscribe() {
+    listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &UpgradeCardWidget::OnReleased);
+}
+
+void UpgradeCardWidget::Unsubscribe() { listeners_.Clear(); }
+
+void UpgradeCardWidget::OnReleased() { ShowUpgradeCardInfo(card); }
+
+BikeSpecificUpgradeCardWidget::BikeSpecificUpgradeCardWidget(WidgetPtr tile, UpgradeCard shownCard)
+    : UpgradeCardWidget(std::move(tile), std::move(shownCard)) {
+    ShowBikeNameAndLogo(*root, card.bikeId);
+}
+
+BlueprintCardWidget::BlueprintCardWidget(WidgetPtr tile, Blueprint shownBlueprint)
+    : CardWidget(std::move(tile), shownBlueprint.count), card(std::move(shownBlueprint)) {
+    root->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(card.bikeId));
+    ShowBikeNameAndLogo(*root, card.bikeId);
+}
+
+std::unique_ptr<UpgradeCardWidget> CardFactory::CreateCard(const UpgradeCard& card) {
+    WidgetPtr tile = LoadTile(Format("/prefabs/%s", CardInfo::RarityPrefabName(card.rarityType)), "card_clone_%u");
+    if (card.rarityType == Card::Rarity::BikeSpecific) {
+        return std::make_unique<BikeSpecificUpgradeCardWidget>(std::move(tile), card);
+    }
+    return std::make_unique<UpgradeCardWidget>(std::move(tile), card);
+}
+
+std::unique_ptr<BlueprintCardWidget> CardFactory::CreateBlueprintCard(const Blueprint& blueprint) {
+    return std::make_unique<BlueprintCardWidget>(LoadTile("/prefabs/blueprint", "blueprint_card_%u"), blueprint);
+}
+
+void ShowBikeNameAndLogo(const Widget& root, const BikeId& bikeId) {
+    root.Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(bikeId).fullName);
+    root.Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(bikeId));
+}
+
+void ShowUpgradeCardInfo(const UpgradeCard& card) {
+    Session().selectedUpgradeCard = card;
+    GameLogic::EmitTrigger("show_upgrade_card_info");
+}
+
+}  // namespace quartermile::UI

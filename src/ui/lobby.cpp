@@ -1,0 +1,160 @@
+#include "ui/lobby.h"
+
+#include <string>
+
+#include "host/engine/log.h"
+#include "host/engine/widgets.h"
+#include "host/services/achievement_manager.h"
+#include "host/services/black_market_manager.h"
+#include "host/services/build_constants.h"
+#include "host/services/dlc_manager.h"
+#include "host/services/game.h"
+#include "host/services/game_logic.h"
+#include "host/services/link_manager.h"
+#include "host/services/player_profile.h"
+#include "host/services/top_bar.h"
+#include "ui/base.h"
+#include "ui/bm_timer_task.h"
+#include "ui/card.h"
+#include "ui/profile/profile_state.h"
+#include "ui/zot_widget_rotator.h"
+
+namespace quartermile {
+namespace {
+
+/// The badge that flags news on a button.
+void SetPromoCorner(const Widget& button, bool visible) { button.Require("promo_corner")->SetVisible(visible); }
+
+/// The main menu. Most of its buttons only navigate, and those the state machine binds.
+class LobbyLayout final : public ScreenLayout {
+public:
+    explicit LobbyLayout(WidgetPtr root) : ScreenLayout(std::move(root)), adverts_(root_->Require("advert_cont")) {
+        WriteLog("[LOBBY] init!");
+    }
+
+    void DidLoad() override {
+        SetPromoCorner(*TopBar::GetInstance().profileButton,
+                       AchievementManager::GetInstance().ThereAreAchievementsToClaim() && IS_DLC_LOADED());
+
+        listeners_.Add<InternetConnectedEvent>(Game::GetInstance(), this, &LobbyLayout::OnInternetTurned);
+        listeners_.Add<InternetConnectionLostEvent>(Game::GetInstance(), this, &LobbyLayout::OnInternetTurned);
+        listeners_.Add(*this, this, &LobbyLayout::OnButtonContainerReleased);
+
+        if (!Build().VERSION_IS_FREEMIUM) InitializeDownloadButton();
+        InitializeBlackMarketContainer();
+        InitializeMenuButtons();
+        InitializeAnimation(CollectAnimationContainers());
+        WriteLog("[LOBBY] Did load");
+    }
+
+private:
+    void WillUnload() override { WriteLog("[LOBBY] Will unload"); }
+
+    void InitializeDownloadButton() {
+        const ButtonPtr button = root_->Require<ButtonBox>("download_btn");
+        button->SetVisible(!IS_DLC_LOADED());
+        if (IS_DLC_LOADED()) {
+            button->SetEnabled(false);
+        } else {
+            listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &LobbyLayout::OnDownloadPressed);
+        }
+    }
+
+    void InitializeBlackMarketContainer() {
+        const auto strip = adverts_->Require<TransformBox>("bm_transform");
+        if (Build().VERSION_IS_FREEMIUM || (IS_DLC_LOADED() && BlackMarketManager::GetInstance().IsUnlocked())) {
+            marketStrip_ = strip;
+            tasks_.Start<BMTimerTask>(root_->Require<TextLabel>("timer"));
+            FillDeals();
+        } else {
+            strip->RemoveFromParent();
+        }
+    }
+
+    void FillDeals() const {
+        const WidgetPtr deals = root_->Require("deals")->Require("asc");
+        const WidgetPtr offerTemplate = root_->Require("1")->Clone();
+        offerTemplate->RemoveAllChildren();
+        deals->RemoveAllChildren();
+
+        for (const UpgradeCard& offer : BlackMarketManager::GetInstance().GetOfferManager().GetOffers()) {
+            const WidgetPtr tile = offerTemplate->Clone();
+            tile->SetId(std::to_string(deals->GetChildCount()));
+            deals->AddChild(tile);
+
+            const auto card = UI::CardFactory::CreateCard(offer);
+            card->RemoveCountContainer();
+            tile->AddChild(card->root);
+        }
+    }
+
+    void InitializeMenuButtons() {
+        const ButtonPtr leaderboardButton = root_->Require<ButtonBox>("leaderboard_btn");
+        listeners_.Add<ButtonBoxReleasedEvent>(*leaderboardButton, this, &LobbyLayout::OnLeaderboardButtonPressed);
+
+        SetPromoCorner(*root_->Require("garage_btn"), false);
+        SetPromoCorner(*root_->Require("career_btn"), false);
+        SetPromoCorner(*leaderboardButton, false);
+        if (Build().VERSION_IS_FREEMIUM) {
+            SetPromoCorner(*root_->Require("daily_tasks_btn2"), Profile().IsDailyTasksUpdated());
+            SetPromoCorner(*root_->Require("multiplayer_btn"), false);
+            SetPromoCorner(*root_->Require("tle_btn"), false);
+        }
+    }
+
+    ZOTWidgetRotator::Tiles CollectAnimationContainers() const {
+        const auto moreGames = adverts_->Require<TransformBox>("mg_transform");
+        moreGames->SetVisible(Game::GetInstance().HasInternetConnection() || Build().USE_ZOT_PHD);
+
+        ZOTWidgetRotator::Tiles tiles;
+        if (moreGames->IsVisible()) tiles.push_back(moreGames);
+        if (marketStrip_) tiles.push_back(marketStrip_);
+        return tiles;
+    }
+
+    void InitializeAnimation(ZOTWidgetRotator::Tiles tiles) {
+        if (animationTask_) animationTask_->Complete();
+        if (tiles.size() > 1) {
+            animationTask_ = tasks_.Start<ZOTWidgetRotator>(std::move(tiles));
+        } else if (!tiles.empty()) {
+            ZOTWidgetRotator::PutInView(*tiles.front());
+        }
+    }
+
+    void OnButtonContainerReleased(const ButtonBoxReleasedEvent& event) {
+        const std::string& id = event.button->GetId();
+        WriteLog("[LOBBY] OnButtonContainerReleased(%s)", id);
+        if (id == "more_games_btn") {
+            WriteLog("[LOBBY][ZOT BUTTON] Enter more games");
+            LinkManager::GetInstance().EnterMoreZandrelGames();
+        } else if (id == "black_market_btn") {
+            WriteLog("[LOBBY][BM BUTTON] Enter black market");
+            GameLogic::EmitTrigger("Trigger.ToBlackMarket");
+        }
+    }
+
+    void OnLeaderboardButtonPressed() { ProfileState::GetInstance().selectedCategory = ProfileCategoryId::Leaderboard; }
+
+    void OnDownloadPressed() {
+        WriteLog("[LOBBY] Download button pressed");
+        GameLogic::EmitTrigger("to_GS_PopUp_DLC");
+    }
+
+    void OnInternetTurned() {
+        WriteLog("[LOBBY] Internet connection turned");
+        InitializeAnimation(CollectAnimationContainers());
+    }
+
+    WidgetPtr adverts_;
+    /// Null when loading left the strip out, even if the market opens while the lobby is shown.
+    std::shared_ptr<TransformBox> marketStrip_;
+    TaskPtr animationTask_;
+};
+
+}  // namespace
+
+void LoadLobby() {
+    UI::RegisterLayout<LobbyLayout>("Lobby", Build().VERSION_IS_PREMIUM ? "lobby_pre/default" : "lobby/default");
+}
+
+}  // namespace quartermile

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "Lobby".
+void LoadLobby();
+
+}  // namespace quartermile

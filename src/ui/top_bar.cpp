@@ -1,0 +1,76 @@
+#include "ui/top_bar.h"
+
+#include "host/engine/log.h"
+#include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
+#include "host/services/game.h"
+#include "host/services/player_profile.h"
+#include "host/services/top_bar.h"
+#include "ui/base.h"
+#include "ui/level_display.h"
+#include "ui/profile/profile_state.h"
+#include "ui/shop/shop_category.h"
+
+namespace quartermile {
+namespace {
+
+/// Shows the player's level, and notes which tab or page a button is meant to open. The rest of the bar is the
+/// host's `TopBar`, and where the buttons lead is the state machine's.
+class TopBarLayout final : public ScreenLayout {
+public:
+    explicit TopBarLayout(WidgetPtr root) : ScreenLayout(std::move(root)), levelDisplay_(*root_) {}
+
+    void DidLoad() override {
+        const ButtonPtr currencyButton = root_->Require<ButtonBox>("shop_currency_btn");
+        if (!Build().VERSION_IS_FREEMIUM) currencyButton->SetReadonly(true);
+
+        listeners_.Add(*root_, this, &TopBarLayout::OnButtonReleased, false);
+        listeners_.Add(Game::GetInstance(), this, &TopBarLayout::OnProfileReset);
+
+        root_->Require<ButtonBox>("league")->SetReadonly(true);
+        UpdateLevelProgress();
+    }
+
+    void DidUpdate() override {
+        WriteLog("TopBarLayout:DidUpdate");
+        UpdateLevelProgress();
+    }
+
+private:
+    void UpdateLevelProgress() const {
+        WriteLog("TopBarLayout:UpdateLevelProgress");
+        levelDisplay_.Update();
+    }
+
+    void OnButtonReleased(const ButtonBoxReleasedEvent& event) {
+        const std::string& id = event.button->GetId();
+        if (id == "user_btn") {
+            ProfileState::GetInstance().selectedCategory = ProfileCategoryId::Stats;
+        } else if (id == "shop_chests_btn") {
+            SelectShopCategory(ShopCategoryId::Boxes);
+        } else if (id == "shop_currency_btn" && Build().VERSION_IS_FREEMIUM) {
+            SelectShopCategory(ShopCategoryId::Gold);
+        }
+    }
+
+    void OnProfileReset(const PlayerProfileDetailResetEvent& event) {
+        const auto wasReset = [&](ProfileDetail part) {
+            return event.detail == ProfileDetail::All || event.detail == part;
+        };
+        if (wasReset(ProfileDetail::Currency)) TopBar::GetInstance().UpdateCurrency();
+        if (wasReset(ProfileDetail::Statistics)) UpdateLevelProgress();
+        if (wasReset(ProfileDetail::Inventory)) TopBar::GetInstance().UpdateBikeInfo();
+        WriteLog("OnProfileReset");
+    }
+
+    LevelDisplay levelDisplay_;
+};
+
+}  // namespace
+
+void LoadTopBar() {
+    UI::RegisterLayout<TopBarLayout>("TopBar", Build().VERSION_IS_PREMIUM ? "top_bar_pre/default" : "top_bar/default",
+                                     LayoutLifetime::Static);
+}
+
+}  // namespace quartermile

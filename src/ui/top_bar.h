@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "TopBar".
+void LoadTopBar();
+
+}  // namespace quartermile
