@@ -1,6 +1,7 @@
 #include "game/game_package.h"
 
 #include "game/cheats/cheat.h"
+#include "game/rewards/rewards_package.h"
 #include "host/engine/log.h"
 #include "host/services/game.h"
 #include "ui/ui_package.h"
@@ -24,6 +25,7 @@ void AddGlobalListeners(ListenerGroup& listeners) {
 // The registries keep the order in which modules load, and the host creates its objects in that order.
 void LoadGamePackage() {
     Require(LoadUIPackage);
+    Require(LoadRewardsPackage);
     Require(LoadCheat);
 
     WriteLog("GameInit");

@@ -9,6 +9,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 #include "host/services/star_task.h"
+#include "ui/profile/profile_level.h"
 #include "ui/rewarder.h"
 
 namespace quartermile {
@@ -51,6 +52,8 @@ public:
     }
 
     void Claim() override {
+        // The results screen finds a new level by comparing with this, and no top bar may have been shown yet.
+        ProfileLevel::Update();
         Rewarder(*rewards).Claim();
 
         WriteLog("Reward events to send: %d", events_.size());

@@ -4,6 +4,8 @@
 #include "ui/hosts.h"
 #include "ui/lobby.h"
 #include "ui/top_bar.h"
+#include "ui/popups/finish_common.h"
+#include "ui/popups/prestige_level_up.h"
 
 namespace quartermile {
 
@@ -14,6 +16,8 @@ void LoadUIPackage() {
     Require(LoadDebugOverlay);
     Require(LoadMenuHost);
     Require(LoadPopUpHost);
+    Require(LoadFinishCommon);
+    Require(LoadPrestigeLevelUp);
 }
 
 }  // namespace quartermile

@@ -1,0 +1,58 @@
+#include "game/rewards/consolation_prizes/consolation_prize_kinds.h"
+
+#include "game/rewards/consolation_prizes/consolation_prize_factory.h"
+#include "game/rewards/listening_kind.h"
+#include "host/services/race_event.h"
+
+namespace quartermile {
+namespace {
+
+using Quality = GearBox::ShiftQuality;
+
+class FinishRaceConsolationPrize final : public ListeningKind<ConsolationPrize> {
+public:
+    using ListeningKind::ListeningKind;
+
+private:
+    void Listen(EventTarget& target) override {
+        listeners_.Add<PlayerFinishedEvent>(target, this, &FinishRaceConsolationPrize::OnRaceFinished);
+    }
+
+    void OnRaceFinished() {
+        ExecuteOnce();
+        WriteLog("FinishRaceConsolationPrize:OnRaceFinished()");
+    }
+};
+
+/// The launch, or any later shift, up or down.
+enum class Moment { Start, Shift };
+
+template <Quality quality, Moment moment>
+class GearPrize final : public ListeningKind<ConsolationPrize> {
+public:
+    using ListeningKind::ListeningKind;
+
+private:
+    void Listen(EventTarget& target) override { listeners_.Add(target, this, &GearPrize::OnShift); }
+
+    void OnShift(const GearBoxShiftBeginEvent& shift) {
+        WriteLog("%s:OnShift(%d)", className_, shift.quality);
+        const Moment now = shift.previousGear == GearBox::Neutral ? Moment::Start : Moment::Shift;
+        if (shift.quality == quality && now == moment) ExecuteOnce();
+    }
+};
+
+}  // namespace
+
+void LoadConsolationPrizeKinds() {
+    Require(LoadConsolationPrizeFactory);
+    ConsolationPrizeFactory& factory = ConsolationPrizeFactory::GetInstance();
+
+    factory.Register<FinishRaceConsolationPrize>("FinishRace", "FinishRaceConsolationPrize");
+    factory.Register<GearPrize<Quality::Perfect, Moment::Start>>("PerfectStart", "PerfectStartConsolationPrize");
+    factory.Register<GearPrize<Quality::Good, Moment::Start>>("GoodStart", "GoodStartConsolationPrize");
+    factory.Register<GearPrize<Quality::Perfect, Moment::Shift>>("PerfectShift", "PerfectShiftConsolationPrize");
+    factory.Register<GearPrize<Quality::Good, Moment::Shift>>("GoodShift", "GoodShiftConsolationPrize");
+}
+
+}  // namespace quartermile

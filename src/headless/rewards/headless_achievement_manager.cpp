@@ -1,0 +1,97 @@
+#include "headless/rewards/headless_achievement_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "headless/content/content_folder.h"
+#include "host/engine/format.h"
+#include "host/engine/localizer.h"
+
+namespace quartermile {
+namespace {
+
+constexpr std::array<std::string_view, 3> kStatusNames{"InProgress", "Completed", "Claimed"};
+
+void CheckTextKey(const DataReader& text) {
+    const std::string key = text.String();
+    if (!key.starts_with('$') || !Localizer::GetInstance().HasText(key.substr(1))) text.Fail("expected a known $KEY");
+}
+
+void CheckDefinition(const DataReader& achievement) {
+    CheckTextKey(achievement["Name"]);
+    CheckTextKey(achievement["Description"]);
+    achievement["Icon"].String();
+
+    const std::vector<DataReader> levels = achievement["Levels"].Items();
+    constexpr int kRecordCount = Achievement::kFinalLevel + 1;
+    if (levels.size() != kRecordCount) achievement["Levels"].Fail(Format("expected %d levels", kRecordCount));
+    for (const DataReader& level : levels) {
+        // An empty level would count as a time, and be reached at once.
+        if (level["Start"].Int() == level["End"].Int()) level["End"].Fail("expected another value than Start");
+        level["Reward"].Int();
+    }
+}
+
+}  // namespace
+
+HeadlessAchievementManager::HeadlessAchievementManager(const ContentFolder& content) {
+    for (const auto& [path, achievement] : content.Read("data/definitions/achievements.json").Members()) {
+        CheckDefinition(achievement);
+    }
+    Hosted<SaveManager>().Add("achievements", *this);
+    listeners_.Add<GameStartingEvent>(Hosted<HostEvents>(), [this] {
+        logicIsLoaded_ = true;
+        Rebuild();
+    });
+}
+
+void HeadlessAchievementManager::Reset() {
+    savings_.clear();
+    Rebuild();
+}
+
+void HeadlessAchievementManager::Load(const DataReader& data) {
+    savings_.clear();
+    for (const DataReader& entry : data.Items()) {
+        const std::string id = entry["id"].String();
+        if (std::ranges::count(savings_, id, &AchievementSaving::id) > 0) entry["id"].Fail("is saved twice");
+        savings_.push_back({id, entry["status"].Named<AchievementStatus>(kStatusNames), entry["value"].Int(),
+                            entry["level"].Int(0, Achievement::kFinalLevel)});
+    }
+    Rebuild();
+}
+
+Json HeadlessAchievementManager::Save() const {
+    Json entries = Json::array();
+    for (const AchievementSaving& saving : savings_) {
+        entries.push_back({{"id", saving.id},
+                           {"status", kStatusNames[static_cast<std::size_t>(saving.status)]},
+                           {"value", saving.currentValue},
+                           {"level", saving.currentLevel}});
+    }
+    return entries;
+}
+
+void HeadlessAchievementManager::Rebuild() {
+    if (!logicIsLoaded_) return;
+    const ScriptAchievementGenerator& generator = ScriptAchievementGenerator::GetInstance();
+    achievements_.Replace(savings_.empty() ? generator.Generate() : generator.Generate(savings_));
+
+    for (const auto& achievement : achievements_.Get()) {
+        Record(*achievement);
+        achievement->onChanged = [this, changed = achievement.get()] {
+            Record(*changed);
+            Hosted<SaveManager>().MarkChanged();
+        };
+    }
+}
+
+void HeadlessAchievementManager::Record(const Achievement& achievement) {
+    auto entry = std::ranges::find(savings_, achievement.id, &AchievementSaving::id);
+    if (entry == savings_.end()) entry = savings_.emplace(entry);
+    *entry = {achievement.id, achievement.GetStatus(), achievement.GetCurrentValue(), achievement.GetCurrentLevel()};
+}
+
+}  // namespace quartermile
