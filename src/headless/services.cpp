@@ -16,6 +16,10 @@
 #include "headless/profile/headless_gasoline_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/profile/headless_session.h"
+#include "headless/rewards/headless_achievement_manager.h"
+#include "headless/rewards/headless_consolation_prize_manager.h"
+#include "headless/rewards/results_flow.h"
+#include "headless/rewards/reward_relay.h"
 #include "headless/scene/scene_content.h"
 #include "headless/screens/download_popup.h"
 #include "headless/screens/headless_top_bar.h"
@@ -51,6 +55,12 @@ void InstallServices(Host& host, const ContentFolder& content) {
     InstallClips(host, content);
 
     // Rewards
+    host.Install<RewardRelay>();
+    host.Install<ScriptAchievementGenerator>();
+    host.Install<HeadlessAchievementManager>(content);
+    host.Install<ScriptConsolationPrizeGenerator>();
+    host.Install<HeadlessConsolationPrizeManager>(content);
+    AddResultsFlow();
 
     // Online
     host.Install<HeadlessDLCManager>();

@@ -30,7 +30,7 @@ void CheckDefinition(const DataReader& achievement) {
     for (const DataReader& level : levels) {
         // An empty level would count as a time, and be reached at once.
         if (level["Start"].Int() == level["End"].Int()) level["End"].Fail("expected another value than Start");
-        level["Reward"].Int();
+        level["Coins"].Int();
     }
 }
 

@@ -1,22 +1,18 @@
 #include "headless/rewards/headless_consolation_prize_manager.h"
 
 #include "headless/content/content_folder.h"
+#include "host/engine/project_database.h"
 
 namespace quartermile {
 namespace {
 
-constexpr int kMostCoinsPerExecution = 100'000;
-
-/// The file holds the prizes and the rewards that they name.
+/// That each "Reward" leads to a reward is checked with all other definitions.
 void CheckDefinitions(const DataReader& file) {
     for (const auto& [path, prize] : file.Members()) {
         if (!path.starts_with("/consolation_prizes/")) continue;
         if (prize["Name"].String().empty()) prize["Name"].Fail("expected a name");
-
-        const std::optional<DataReader> reward = file.Find(prize["Reward"].String());
-        if (!reward) prize["Reward"].Fail("expected the path of a reward in this file");
-        if ((*reward)["Type"].String() != "SoftCurrency") (*reward)["Type"].Fail("a prize is paid in SoftCurrency");
-        (*reward)["Amount"].Int(0, kMostCoinsPerExecution);
+        const Reward reward = GetReward(*ProjectDatabase::GetInstance().FindEntityByPath(prize["Reward"].String()));
+        if (reward.type != Reward::Type::SoftCurrency) prize["Reward"].Fail("expected a reward of SoftCurrency");
     }
 }
 

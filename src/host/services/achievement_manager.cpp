@@ -21,7 +21,7 @@ Achievement::Achievement(std::string id, const Definition& definition, Achieveme
     Assert(levels.size() == levels_.size(), Format("%s: expected %d levels", definition.GetPlace(), levels_.size()));
     std::ranges::transform(levels, levels_.begin(), [](const Definition& level) {
         return AchievementLevelRecord{level.GetInt("Start"), level.GetInt("End"),
-                                      SoftCurrencyReward(level.GetInt("Reward"))};
+                                      SoftCurrencyReward(level.GetInt("Coins"))};
     });
     UpdateStatus();
 }

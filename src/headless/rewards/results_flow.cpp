@@ -1,0 +1,46 @@
+#include "headless/rewards/results_flow.h"
+
+#include "headless/states/state_machine.h"
+#include "host/engine/format.h"
+#include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
+#include "host/services/cheat_params.h"
+#include "host/services/game_session.h"
+#include "host/services/gasoline_manager.h"
+#include "host/services/player_profile.h"
+#include "host/services/race_event.h"
+
+namespace quartermile {
+namespace {
+
+bool IsTestRide() { return CurrentRaceInfo().gameMode == GameModeType::TestRide; }
+
+bool UsesFuel() { return Build().VERSION_IS_FREEMIUM && !IsTestRide(); }
+
+/// A won race has paid its reward and moved the career on, so it is never offered again.
+bool CanRaceAgain() { return IsTestRide() || !Race().DidPlayerWin(); }
+
+void ShowTime(const Widget& root, std::string_view panel, float seconds) {
+    root.Require(panel)->Require<TextLabel>("player_time")->SetText(Format("%.3f", seconds));
+}
+
+void FillResults() {
+    const Widget& root = *Hosted<StateMachine>().GetScreenLayout()->GetRoot();
+    ShowTime(root, "player_info", Race().playerRaceInfo.raceTime);
+    ShowTime(root, "rival_info", Race().enemy->ratingInfo.time);
+
+    // These only ever hide, as the screen and the tutorials have had their say by now.
+    const WidgetPtr buttons = root.Require("bottom_buttons");
+    if (!CanRaceAgain()) buttons->Require("restart_btn")->SetVisible(false);
+    if (!UsesFuel()) buttons->Require("tearing")->SetVisible(false);
+}
+
+}  // namespace
+
+void AddResultsFlow() {
+    StateMachine& machine = Hosted<StateMachine>();
+    machine.AddAction("fillResults", FillResults);
+    machine.AddCondition("canRaceAgain", CanRaceAgain);
+}
+
+}  // namespace quartermile
