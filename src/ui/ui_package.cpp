@@ -3,9 +3,9 @@
 #include "game/logic.h"
 #include "ui/hosts.h"
 #include "ui/lobby.h"
-#include "ui/top_bar.h"
 #include "ui/popups/finish_common.h"
 #include "ui/popups/prestige_level_up.h"
+#include "ui/top_bar.h"
 
 namespace quartermile {
 

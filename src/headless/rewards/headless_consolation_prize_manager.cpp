@@ -25,7 +25,8 @@ HeadlessConsolationPrizeManager::HeadlessConsolationPrizeManager(const ContentFo
     // A kind without a definition is to stop the game at its start, and not in the first race.
     listeners_.Add<GameStartingEvent>(events, [] { ScriptConsolationPrizeGenerator::GetInstance().Generate(); });
     listeners_.Add<LevelBuildingEvent>(events, [this](const LevelBuildingEvent& event) {
-        if (event.levelType == ZD_Type::Game) prizes_.Replace(ScriptConsolationPrizeGenerator::GetInstance().Generate());
+        if (event.levelType == ZD_Type::Game)
+            prizes_.Replace(ScriptConsolationPrizeGenerator::GetInstance().Generate());
     });
     listeners_.Add<LevelClearingEvent>(events, [this] { prizes_.Replace({}); });
 }

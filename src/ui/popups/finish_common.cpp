@@ -88,7 +88,9 @@ void FinishPopUpCommon::DidLoad() {
     }
     ListenToTouches();
 
-    root_->Require("player_info")->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(Race().player->bikeId));
+    root_->Require("player_info")
+        ->Require<Picture>("bike_pic")
+        ->SetSprite(Sprites().GetBikeIcon(Race().player->bikeId));
     root_->Require("rival_info")->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(Race().enemy->bikeId));
     if (!IsTestRide()) ShowEarnings();
 

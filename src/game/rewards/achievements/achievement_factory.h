@@ -10,8 +10,9 @@
 namespace quartermile {
 
 /// A kind's id is also the name of its definition.
-struct AchievementFactory : KindRegistry<Achievement, const std::string&, const Definition&, AchievementStatus, int, int>,
-                            SharedRecord<AchievementFactory> {
+struct AchievementFactory
+    : KindRegistry<Achievement, const std::string&, const Definition&, AchievementStatus, int, int>,
+      SharedRecord<AchievementFactory> {
     AchievementFactory() : KindRegistry("Achievement") {}
 };
 

@@ -77,7 +77,8 @@ int CountExtremeNitro(const NitroActivatedEvent& event) { return event.extreme ?
 class AddBikesAchievement final : public Tally<BikePurchasedEvent> {
 public:
     AddBikesAchievement(const std::string& id, const Definition& definition, AchievementStatus status, int, int level)
-        : Tally("AddBikesAchievement", id, definition, status, static_cast<int>(Profile().GetBikeIds().size()), level) {}
+        : Tally("AddBikesAchievement", id, definition, status, static_cast<int>(Profile().GetBikeIds().size()), level) {
+    }
 };
 
 class CompleteSeasonAchievement final : public CountAchievement {
@@ -93,7 +94,8 @@ class ReachPrestigeLevelAchievement final : public CountAchievement {
 public:
     ReachPrestigeLevelAchievement(const std::string& id, const Definition& definition, AchievementStatus status, int,
                                   int level)
-        : CountAchievement("ReachPrestigeLevelAchievement", id, definition, status, Profile().GetPlayerLevel(), level) {}
+        : CountAchievement("ReachPrestigeLevelAchievement", id, definition, status, Profile().GetPlayerLevel(), level) {
+    }
 
 private:
     void Listen(EventTarget& target) override {
