@@ -63,6 +63,8 @@ public:
 
     float speed = 0;
     float maxSpeed = 0;
+    /// 0 to 1.
+    float throttle = 0;
     bool isNitroActive = false;
     BikeMechanic bikeMechanic;
 
