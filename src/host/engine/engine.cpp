@@ -1,5 +1,7 @@
 #include "host/engine/engine.h"
 
+#include "host/engine/cameras/camera_director.h"
+#include "host/engine/cameras/post_effects.h"
 #include "host/engine/census.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/layout_registry.h"
@@ -26,6 +28,8 @@ void InstallEngine(Host& host, EngineSettings settings) {
     host.Install<SoundPlayer>();
     host.Install<ProjectDatabase>();
     host.Install<WidgetLoader>();
+    host.Install<PostEffectStack>();
+    host.Install<CameraDirector>();
     host.Install<TaskScheduler>();
     host.Install<LayoutRegistry>();
     host.Install<ScreenManager>();
