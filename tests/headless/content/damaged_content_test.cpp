@@ -1,0 +1,128 @@
+#include <nlohmann/json.hpp>
+
+#include "headless/content/data_reader.h"
+#include "host/engine/content_error.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace quartermile {
+namespace {
+
+using testing::HasSubstr;
+
+class DamagedContentTest : public GameTest {
+protected:
+    DamagedContentTest() {
+        folder_.CopyShippedContent();
+        options_.contentDirectory = folder_.GetPath();
+    }
+
+    std::string StartError() {
+        try {
+            Start();
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "the game started";
+    }
+
+    /// Why the game does not start while `file`, which may be a new one, holds `bytes`.
+    std::string StartErrorWith(std::string_view file, std::string_view bytes) {
+        const std::string before = folder_.Read(file);
+        folder_.Write(file, bytes);
+        std::string error = StartError();
+        folder_.Write(file, before);
+        if (before.empty()) std::filesystem::remove(folder_.GetPath() / file);
+        return error;
+    }
+
+    TemporaryFolder folder_;
+};
+
+TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
+    const struct {
+        std::string file, pointer, value, error;
+    } cases[] = {
+        {"bikes.json", "/bikes", "{}", "bikes: expected an array"},
+        {"bikes.json", "/bikes/2/fuel", "0", "bikes[2].fuel: expected a whole number from 1 to 99"},
+        {"bikes.json", "/bikes/2/fuel", "2.5", "bikes[2].fuel: expected a whole number"},
+        {"bikes.json", "/bikes/0/soft", "18446744073709551615", "bikes[0].soft: expected a whole number"},
+        {"bikes.json", "/bikes/0/power/1", "1e300", "bikes[0].power[1]: expected a number"},
+        {"bikes.json", "/bikes/0/class", R"("E")", R"(bikes[0].class: expected one of "A", "B")"},
+        {"bikes.json", "/bikes/0/maxRating", "21", "bikes[0].maxRating: expected a whole number"},
+        {"bikes.json", "/bikes/0/blueprint", "1", "bikes[0].blueprint: unknown key"},
+        {"bikes.json", "/bikes/0/defaultTrail", R"("x")", R"(bikes[0].defaultTrail: there is no trail "x")"},
+        {"helmets.json", "/helmets/1/id", R"("pipit")", "helmets[1].id: another item has the id"},
+        {"helmets.json", "/helmets/1/name", R"("X")", "helmets[1].name: there is no English text"},
+        {"trails.json", "/trails/1/unlockSeason", "99", "trails[1].unlockSeason: expected a whole number"},
+        {"trails.json", "/trails/1/bikes", R"(["x"])", R"(trails[1].bikes[0]: there is no bike "x")"},
+        {"new_player.json", "/trail", R"("embers")", R"(trail: "embers" does not suit the bike)"},
+        {"levels.json", "/prestigePerLevel/3", "0", "prestigePerLevel[3]: expected a whole number from 1"},
+        {"levels.json", "/prestigePerLevel/3", "2147483647", "prestigePerLevel[3]: expected a whole number"},
+        {"chests.json", "/x", "{}", "x: a chest must be sure to hold a card"},
+        {"chests.json", "/gift/draws/0/most", "0", "gift.draws[0].most: expected a whole number"},
+        {"career.json", "/seasons/1/bosses", "[]", "seasons[1].bosses: expected 1 or more items"},
+        {"career.json", "/seasons/0/bosses/0/ladderWins", "99", "seasons[0].bosses[0].ladderWins: expected"},
+        {"career.json", "/seasons/0/ladder/1/fuel", "99", "seasons[0].ladder[1].fuel: expected"},
+        {"career.json", "/seasons/0/ladder/1/opponents/0", R"({"bike": "pipit"})",
+         R"(seasons[0].ladder[1].opponents[0]: "levels" is missing)"},
+        {"career.json", "/seasons/0/ladder/1/opponents/0/levels", R"({"Turbo": 1})",
+         "seasons[0].ladder[1].opponents[0].levels.Turbo: unknown key"},
+        {"career.json", "/seasons/0/ladder/1/reward", R"([{"Prestige": 1}])",
+         "seasons[0].ladder[1].reward: expected 2 or more items"},
+        {"career.json", "/seasons/0/ladder/1/reward/1", R"({"Chest": "x"})",
+         R"(seasons[0].ladder[1].reward[1].Chest: there is no chest rule "x")"},
+        {"career.json", "/seasons/0/ladder/1/reward/1", R"({"Chest": "gift"})",
+         "seasons[0].ladder[1].reward: the chest of a race cannot hold blueprints"},
+        {"career.json", "/seasons/0/sideJob/reward/2", R"({"Prestige": 1})",
+         "seasons[0].sideJob.reward[2]: a side job ends with a chest"},
+        {"career.json", "/seasons/0/starRewards/0", R"({"Prestige": 1})", "seasons[0].starRewards[0]: a star pays"},
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        Json document = Json::parse(folder_.Read("data/" + file));
+        document[Json::json_pointer(pointer)] = Json::parse(value);
+        EXPECT_THAT(StartErrorWith("data/" + file, document.dump()), HasSubstr("data/" + file + ": " + error));
+    }
+}
+
+TEST_F(DamagedContentTest, AMalformedFileIsNamed) {
+    const struct {
+        std::string file, bytes, error;
+    } cases[] = {
+        {"data/bikes.json", "", "parse error at line 1"},
+        {"data/bikes.json", "{\n\"bikes\": [,]}", "parse error at line 2"},
+        {"data/bikes.json", "[]", "expected an object"},
+        {"data/bikes.json", R"({"bikes": 1e999})", "number overflow"},
+        {"data/bikes.json", std::string(200'000, '[') + std::string(200'000, ']'), "nested too deeply"},
+        {"texts/en/zz.json", R"({"A": "a", "A": "b"})", R"(the key "A" is given twice)"},
+        {"texts/en/zz.json", R"({"STR_OK": "Fine"})", "STR_OK: is also defined in another file"},
+        {"texts/en/zz.json", R"({"A": 1})", "A: expected a text"},
+        {"texts/de/zz.json", R"({"A": "a"})", "A: has no English text"},
+        {"layouts/zz.xml", R"(<TextLabel text="$A"/>)", R"("$A" has no English text)"},
+        {"data/params/zz.json", R"({"a": [1]})", "a: expected a flag, a number"},
+        {"data/params/zz.json", R"({"a": "Wobbly"})", "a: there is no easing"},
+        {"data/definitions/zz.json", R"({"/a/x": {}, "/b/x": {}})", "/b/x: another entity has this path or this name"},
+        {"data/definitions/zz.json", R"({"/x": {"Amount": 1e30}})", "/x.Amount: the number is too large"},
+        {"data/definitions/zz.json", R"({"/x": {"Levels": [{"Reward": "/y"}]}})",
+         R"(/x.Levels[0].Reward: there is no entity "/y")"},
+        {"data/definitions/zz.json", R"({"/x": {"Reward": "/y"}, "/y": {"Type": "Helmet", "Helmet": "z"}})",
+         R"(/y.Helmet: there is no helmet "z")"},
+    };
+    for (const auto& [file, bytes, error] : cases) {
+        EXPECT_THAT(StartErrorWith(file, bytes), HasSubstr(file + ": " + error));
+    }
+}
+
+TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
+    std::filesystem::remove(folder_.GetPath() / "data/chests.json");
+    EXPECT_THAT(StartError(), HasSubstr("data/chests.json: no such file"));
+
+    std::filesystem::remove_all(folder_.GetPath() / "texts/en");
+    EXPECT_THAT(StartError(), HasSubstr("texts/en: No such file or directory"));
+
+    options_.contentDirectory += "/nowhere";
+    EXPECT_THAT(StartError(), HasSubstr("nowhere: no such content folder"));
+}
+
+}  // namespace
+}  // namespace quartermile
