@@ -23,7 +23,6 @@ constexpr std::string_view kBaseLocale = "en";
 /// The names of a folder's entries, in order.
 std::vector<fs::path> ListFolder(const std::string& folder) {
     std::vector<fs::path> names;
-    if (!fs::exists(folder)) return names;
     try {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename());
