@@ -174,14 +174,15 @@ void HeadlessProfile::SetSeasonTally(int seasonIndex, const SeasonTally& tally) 
     }
 }
 
-void HeadlessProfile::RecordRace(const GameLevelInfo& race, const TrackData& track, const RacerResult& result) {
+void HeadlessProfile::RecordRace(const RaceInfo& race, const TrackData& track, const RacerResult& result) {
+    if (race.gameMode != GameModeType::Default) return;
     CountRace(statistics_, track, result);
     // A race cut short by a developer command sets no record.
     const bool ridden = !Cheats::CheatParams::GetInstance().Helper.ForcedFinish;
     const bool isBest = ridden && KeepBestTime(statistics_, track.length, result.raceTime);
     MarkChanged();
 
-    if (result.isWinner) SetSeasonTally(race.seasonIdx, career_.TallyWin(race));
+    if (result.isWinner) SetSeasonTally(race.levelInfo.seasonIdx, career_.TallyWin(race.levelInfo));
     if (isBest) {
         const bool isQuarterMile = track.length == TrackLength::QuarterMile;
         Game::GetInstance().Dispatch(BestRaceTimeUpdatedEvent{result.raceTime, isQuarterMile});

@@ -77,8 +77,8 @@ public:
     SeasonTally GetSeasonTally(int seasonIndex) const { return career_.GetTally(seasonIndex); }
     /// Announces the season as completed when this beats its last boss.
     void SetSeasonTally(int seasonIndex, const SeasonTally& tally);
-    /// Counts a finished race in the statistics and, when it is won, in the career.
-    void RecordRace(const GameLevelInfo& race, const TrackData& track, const RacerResult& result);
+    /// Counts a finished race in the statistics and, when it is won, in the career. A test ride counts nowhere.
+    void RecordRace(const RaceInfo& race, const TrackData& track, const RacerResult& result);
 
     int GetPrestige() const override { return prestige_; }
     int GetPlayerLevel() const override;

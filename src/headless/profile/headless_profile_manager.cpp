@@ -41,11 +41,9 @@ void HeadlessProfileManager::OnClockTicked() {
 }
 
 void HeadlessProfileManager::OnRaceDecided() {
-    const RaceInfo& race = CurrentRaceInfo();
-    if (race.gameMode != GameModeType::Default) return;
     const std::optional<TrackData>& track = Session().currentTrack;
     if (!track) AssertionFailed("a race was run on a track that was not set up");
-    profile_.RecordRace(race.levelInfo, *track, Race().playerRaceInfo);
+    profile_.RecordRace(CurrentRaceInfo(), *track, Race().playerRaceInfo);
 }
 
 }  // namespace quartermile

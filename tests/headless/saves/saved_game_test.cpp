@@ -1,0 +1,177 @@
+#include <nlohmann/json.hpp>
+
+#include "headless/profile/headless_profile_manager.h"
+#include "headless/online/headless_dlc_manager.h"
+#include "headless/saves/save_file.h"
+#include "host/services/chest_generator.h"
+#include "host/services/game_data.h"
+#include "host/services/game_session.h"
+#include "host/services/tutorial_manager.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace quartermile {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SavedGameTest : public GameTest {
+protected:
+    SavedGameTest() {
+        options_.saveDirectory = folder_.GetPath();
+        Start();
+    }
+    ~SavedGameTest() override { driver_.reset(); }
+
+    Json ReadSave() const { return DecodeSave(folder_.Read(kSaveName), "save").GetJson(); }
+    static Blackboard& TutorialKeys() { return TutorialManager::GetInstance().blackboard; }
+
+    TemporaryFolder folder_;
+};
+
+TEST_F(SavedGameTest, AllThatThePlayerHasOutlastsARestart) {
+    const BikeId bike = GameData::GetInstance().GetBikes().back().bikeId;
+    const int blueprints = GameData::GetInstance().GetBlueprintCostForBike(bike);
+    const HelmetId helmet = GameData::GetInstance().GetHelmets().back().helmetId;
+    const NitroEffectId trail = GameData::GetInstance().GetNitroEffects().back().nitroEffectId;
+    const UpgradeCard card{upgrades::Subsystem::Body, Card::Rarity::BikeSpecific, bike, 3};
+    const TrackData track = CareerData::GetInstance().GetSeason(0).GetLadderTrack(0);
+    const Chest chest = *ChestGenerator::GetInstance().GenerateChest(track.cardsDropRule);
+
+    HeadlessProfile& before = HostedProfile();
+    before.AddHardCurrency(7);
+    before.AddBikeUpgradeCards(card);
+    before.AddBlueprint({bike, blueprints});
+    before.AddChest(chest);
+    before.AddBike({bike, {}, 2});
+    before.UpgradeBikeSubsystem(bike, upgrades::Subsystem::Nitro);
+    before.AddHelmet(helmet);
+    before.AddNitroEffect(trail);
+    before.RecordRace({}, track, {.isWinner = true, .raceTime = 12.345f});
+    before.IncreasePrestige(5);
+    before.SetNickName("Zoë \"Z\"");
+    const int hard = before.GetHardCurrency();
+    const std::string generatedName = before.GetGeneratedName();
+
+    driver_->Restart();
+
+    const PlayerProfile& after = Profile();
+    EXPECT_THAT(driver_->GetWorld().notices, IsEmpty());
+    EXPECT_EQ(after.GetHardCurrency(), hard);
+    EXPECT_THAT(after.GetBikeUpgradeCards(), ElementsAre(card));
+    EXPECT_EQ(after.GetBlueprint(bike).count, blueprints);
+    EXPECT_EQ(after.GetLastBikeId(), bike);
+    EXPECT_EQ(after.GetChest(0)->bikeUpgradeCards, chest.bikeUpgradeCards);
+    EXPECT_EQ(after.GetBike(bike).currentFuelPoints, 2);
+    EXPECT_EQ(after.GetBike(bike).bikeUpgrades[upgrades::Subsystem::Nitro], upgrades::Level::Level1);
+    EXPECT_TRUE(after.IsHelmetObtained(helmet) && after.IsNitroEffectObtained(trail));
+    EXPECT_EQ(after.GetSeason(0).GetCurrentLadderTrackIndex(), 1);
+    EXPECT_EQ(after.GetStatistics().quarterMileBestTime, 12.345f);
+    EXPECT_EQ(after.GetPrestige(), 5);
+    EXPECT_EQ(after.GetDisplayName(), "Zoë \"Z\"");
+    EXPECT_EQ(after.GetGeneratedName(), generatedName);
+}
+
+TEST_F(SavedGameTest, AChangeIsSavedWhenItsFrameEndsAndIdlingWritesNothing) {
+    Profile().AddSoftCurrency(1);
+    driver_->RunFrames(1);
+    const Json save = ReadSave();
+    EXPECT_EQ(save["profile"]["wallet"]["soft"], Profile().GetSoftCurrency());
+
+    driver_->Wait(3);
+    TutorialKeys().SetBoolValue("EnteredShop", true);
+    TutorialManager::GetInstance().SaveProgress();
+    EXPECT_EQ(ReadSave(), save);
+
+    driver_->Restart();
+    EXPECT_EQ(Profile().GetStatistics().totalPlayTime, 3);
+    EXPECT_FALSE(TutorialKeys().GetBoolValue("EnteredShop"));
+}
+
+TEST_F(SavedGameTest, TheMomentBetweenTwoTutorialStepsIsWhatARestartFinds) {
+    auto& manager = PlayerProfileManager::GetInstance();
+    manager.DisableProfileSaving();
+    Profile().AddSoftCurrency(10);
+    const int softAtStepEnd = Profile().GetSoftCurrency();
+    driver_->RunFrames(1);
+
+    manager.EnableProfileSaving();
+    TutorialKeys().SetBoolValue("First step passed", true);
+    manager.DisableProfileSaving();
+
+    Profile().AddSoftCurrency(100);
+    manager.SaveProfile();
+    TutorialKeys().SetBoolValue("Aside passed", true);
+    TutorialManager::GetInstance().SaveProgress();
+    EXPECT_THAT(ReadSave()["tutorials"].dump(), HasSubstr("Aside passed"));
+
+    driver_->Restart();
+    EXPECT_EQ(Profile().GetSoftCurrency(), softAtStepEnd);
+    EXPECT_TRUE(TutorialKeys().GetBoolValue("First step passed"));
+}
+
+TEST_F(SavedGameTest, ARunStartsWithTheOwnedItemsLastEquipped) {
+    const BikeId bike = GameData::GetInstance().GetBikes().back().bikeId;
+    const HelmetId ownedHelmet = Session().selectedHelmetId;
+    const int firstRating = Session().playerBikeRating.rating;
+    Profile().AddBike({bike});
+    driver_->RunFrames(1);
+
+    Session().playerBikeId = bike;
+    Session().selectedHelmetId = GameData::GetInstance().GetHelmets().back().helmetId;
+    driver_->RunFrames(1);
+    EXPECT_EQ(ReadSave()["equipment"]["bike"], bike);
+
+    driver_->Restart();
+    EXPECT_EQ(Session().playerBikeId, bike);
+    EXPECT_GT(Session().playerBikeRating.rating, firstRating);
+    EXPECT_EQ(Session().selectedHelmetId, ownedHelmet);
+}
+
+TEST_F(SavedGameTest, BadValuesAndDanglingIdsAreDamageWhateverTheChecksumSays) {
+    const int soft = Profile().GetSoftCurrency();
+    const BikeId strangeBike = GameData::GetInstance().GetBikes().back().bikeId;
+    const Json good = ReadSave();
+    const std::pair<std::string, Json> faults[]{
+        {"/profile/wallet/hard", -1},
+        {"/profile/wallet/hard", 1LL << 32},
+        {"/profile/garage/bikes/0/id", "unicycle"},
+        {"/profile/garage/bikes/0/upgrades/Engine", 7},
+        {"/profile/garage/helmets/0", "bucket"},
+        {"/profile/seasons/0/ladderWins", 1000},
+        {"/profile/seasons/-", good["profile"]["seasons"][0]},
+        {"/profile/names", nullptr},
+        {"/equipment/bike", strangeBike},
+        {"/refuels/" + strangeBike, 0},
+        {"/tutorials/0", "EnteredShop"},
+    };
+    for (const auto& [place, value] : faults) {
+        SCOPED_TRACE(place);
+        Json bad = good;
+        bad["profile"]["wallet"]["soft"] = soft + 1;
+        bad[Json::json_pointer(place)] = value;
+        driver_.reset();
+        folder_.Write(kPreviousSaveName, EncodeSave(good));
+        folder_.Write(kSaveName, EncodeSave(bad));
+
+        Start();
+        EXPECT_THAT(driver_->GetWorld().notices, ElementsAre(HasSubstr("the save before it")));
+        EXPECT_EQ(Profile().GetSoftCurrency(), soft);
+    }
+}
+
+TEST_F(SavedGameTest, ADownloadIsKeptEvenWhileSavingIsOff) {
+    options_.constants.dlcPreinstalled = false;
+    Start();
+    EXPECT_FALSE(IS_DLC_LOADED());
+
+    PlayerProfileManager::GetInstance().DisableProfileSaving();
+    Hosted<HeadlessDLCManager>().Download();
+    driver_->Restart();
+    EXPECT_TRUE(IS_DLC_LOADED());
+}
+
+}  // namespace
+}  // namespace quartermile
