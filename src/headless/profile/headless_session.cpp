@@ -56,11 +56,6 @@ TrackData DescribeTrack(const RaceInfo& race) {
             .opponentNitro = rival.nitroEffect};
 }
 
-/// A bike's own trail comes with it, and a bike that has none may go without.
-bool MayWear(const NitroEffectId& trail, const BikeId& bike) {
-    return Profile().IsNitroEffectObtained(trail) || trail == Hosted<HeadlessGameData>().GetBikeSpec(bike).defaultTrail;
-}
-
 }  // namespace
 
 HeadlessSession::HeadlessSession() {
@@ -90,7 +85,7 @@ void HeadlessSession::Load(const DataReader& data) {
     const Equipment saved{data["bike"].String(), data["helmet"].String(), data["trail"].String()};
     if (!Profile().IsBikeObtained(saved.bike)) data["bike"].Fail("expected a bike that the player owns");
     if (!Profile().IsHelmetObtained(saved.helmet)) data["helmet"].Fail("expected a helmet that the player owns");
-    if (!MayWear(saved.trail, saved.bike)) data["trail"].Fail("expected a trail that the player owns");
+    if (!Profile().IsNitroEffectObtained(saved.trail)) data["trail"].Fail("expected a trail that the player owns");
     Equip(saved);
 }
 
@@ -125,9 +120,7 @@ const HelmetId& HeadlessSession::GetEquippedHelmet() const {
 }
 
 const NitroEffectId& HeadlessSession::GetEquippedTrail() const {
-    const BikeId& bike = GetEquippedBike();
-    if (MayWear(playerNitroEffectId, bike)) return playerNitroEffectId;
-    return MayWear(noticed_.trail, bike) ? noticed_.trail : Hosted<HeadlessGameData>().GetBikeSpec(bike).defaultTrail;
+    return Profile().IsNitroEffectObtained(playerNitroEffectId) ? playerNitroEffectId : noticed_.trail;
 }
 
 }  // namespace quartermile

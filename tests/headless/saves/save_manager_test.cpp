@@ -1,14 +1,13 @@
 #include "headless/saves/save_manager.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "headless/saves/save_file.h"
 #include "headless/world.h"

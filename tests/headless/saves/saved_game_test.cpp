@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "headless/profile/headless_profile_manager.h"
 #include "headless/online/headless_dlc_manager.h"
+#include "headless/profile/headless_profile_manager.h"
 #include "headless/saves/save_file.h"
 #include "host/services/chest_generator.h"
 #include "host/services/game_data.h"
