@@ -7,6 +7,7 @@
 #include "console/arguments.h"
 #include "console/driver.h"
 #include "console/outside.h"
+#include "console/rider.h"
 #include "console/screen_text.h"
 #include "host/engine/format.h"
 
@@ -55,6 +56,14 @@ std::string Until(Driver& driver, Arguments& arguments) {
     return "";
 }
 
+std::string Drive(Driver& driver, Arguments& arguments) {
+    const std::string_view style = arguments.IsEmpty() ? "well" : arguments.Word("well or badly");
+    arguments.End();
+    if (style != "well" && style != "badly") throw CommandError(Format("drive well or badly, not \"%s\"", style));
+    RideRace(driver, style == "well" ? RidingStyle::Well : RidingStyle::Badly);
+    return "";
+}
+
 std::string Outside(Driver& driver, Arguments& arguments) {
     std::string output = RunNamed(OutsideCommands(), driver, arguments);
     driver.RunFrames(1);
@@ -84,6 +93,7 @@ constexpr Command kCommands[] = {
     {"back", "", "the device's Back key", Act<&Driver::Back>},
     {"wait", "SECONDS", "run frames", Wait},
     {"until", "LAYOUT", "run frames until that layout is shown", Until},
+    {"drive", "[well|badly]", "ride the race to the finish, or until a lesson waits for something else", Drive},
     {"outside", "WHAT...", "what the world does; see below", Outside},
     {"status", "", "the state, the balances and the live objects, as JSON", PrintStatus},
     {"restart", "", "close the game and start it again from its save", Act<&Driver::Restart>},

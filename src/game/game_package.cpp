@@ -1,6 +1,8 @@
 #include "game/game_package.h"
 
 #include "game/cheats/cheat.h"
+#include "game/input/input_package.h"
+#include "game/level_handlers.h"
 #include "game/rewards/rewards_package.h"
 #include "host/engine/log.h"
 #include "host/services/game.h"
@@ -17,6 +19,8 @@ void OnShutdown(const GameShutdownEvent&) {
 void AddGlobalListeners(ListenerGroup& listeners) {
     Game& game = Game::GetInstance();
     listeners.Add(game, OnShutdown);
+    listeners.Add(game, OnLevelLoaded);
+    listeners.Add(game, OnLevelUnload);
     listeners.Add(game, Cheat::OnDebugCommandReceived);
 }
 
@@ -26,6 +30,7 @@ void AddGlobalListeners(ListenerGroup& listeners) {
 void LoadGamePackage() {
     Require(LoadUIPackage);
     Require(LoadRewardsPackage);
+    Require(LoadInputPackage);
     Require(LoadCheat);
 
     WriteLog("GameInit");

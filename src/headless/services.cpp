@@ -16,6 +16,8 @@
 #include "headless/profile/headless_gasoline_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/profile/headless_session.h"
+#include "headless/race/headless_race.h"
+#include "headless/race/race_flow.h"
 #include "headless/rewards/headless_achievement_manager.h"
 #include "headless/rewards/headless_consolation_prize_manager.h"
 #include "headless/rewards/results_flow.h"
@@ -53,6 +55,8 @@ void InstallServices(Host& host, const ContentFolder& content) {
 
     // The race
     InstallClips(host, content);
+    host.Install<HeadlessRace>();
+    host.Install<RaceFlow>();
 
     // Rewards
     host.Install<RewardRelay>();

@@ -1,16 +1,20 @@
 #include "ui/ui_package.h"
 
 #include "game/logic.h"
+#include "ui/gameplay.h"
 #include "ui/hosts.h"
 #include "ui/lobby.h"
 #include "ui/popups/finish_common.h"
+#include "ui/popups/pre_race_info.h"
 #include "ui/popups/prestige_level_up.h"
+#include "ui/popups/race_outcome_title.h"
 #include "ui/top_bar.h"
 
 namespace quartermile {
 
 void LoadUIPackage() {
     Require(LoadLobby);
+    Require(LoadGamePlay);
     Require(LoadRoot);
     Require(LoadTopBar);
     Require(LoadDebugOverlay);
@@ -18,6 +22,8 @@ void LoadUIPackage() {
     Require(LoadPopUpHost);
     Require(LoadFinishCommon);
     Require(LoadPrestigeLevelUp);
+    Require(LoadPreRaceInfo);
+    Require(LoadRaceOutcomeTitle);
 }
 
 }  // namespace quartermile

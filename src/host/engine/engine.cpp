@@ -3,6 +3,7 @@
 #include "host/engine/cameras/camera_director.h"
 #include "host/engine/cameras/post_effects.h"
 #include "host/engine/census.h"
+#include "host/engine/control_scheme.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
@@ -34,6 +35,7 @@ void InstallEngine(Host& host, EngineSettings settings) {
     host.Install<LayoutRegistry>();
     host.Install<ScreenManager>();
     host.Install<TouchInput>();
+    host.Install<ControlSchemeManager>();
 }
 
 }  // namespace quartermile

@@ -1,0 +1,55 @@
+#include "game/level_handlers.h"
+
+#include "game/game_package.h"
+#include "host/engine/frame_clock.h"
+#include "host/engine/log.h"
+#include "host/services/game.h"
+#include "host/services/race_event.h"
+#include "online/online_user.h"
+#include "ui/rewarder.h"
+
+namespace quartermile {
+namespace {
+
+void OnPlayerFinished(const PlayerFinishedEvent&) {
+    WriteLog("[ACTION PHASE][RESULT] Player finished");
+    const std::unique_ptr<RacePayout> payout = UI::RewarderFactory::CreateRewarder();
+    payout->Claim();
+    LastPayout::GetInstance().RaceRewards = std::move(payout->rewards);
+}
+
+void OnGameLoaded() {
+    ListenerGroup& listeners = GamePackage::GetInstance().listeners;
+    listeners.Add(Game::GetInstance(), OnPlayerFinished);
+    FrameClock::GetInstance().SetTimeScale(1, 0);
+}
+
+void OnGameUnload() {
+    ListenerGroup& listeners = GamePackage::GetInstance().listeners;
+    listeners.Remove(Game::GetInstance(), OnPlayerFinished);
+    // A race that is left in slow motion must not slow the menus.
+    FrameClock::GetInstance().SetTimeScale(1, 0);
+}
+
+void OnMenuLoaded() {
+    // The manager keeps each rating that it has been asked for.
+    for (const BikeData& bike : GameData::GetInstance().GetBikes()) {
+        BikeRatingManager::GetInstance().GetBikeRating(bike, LevelHelper::GetMinLevels());
+    }
+    PostProfileStatisticToLeaderboard();
+}
+
+}  // namespace
+
+void OnLevelLoaded(const LevelLoadedEvent& event) {
+    WriteLog("OnLevelLoaded: %s", ToString(event.levelType));
+    if (event.levelType == ZD_Type::Game) OnGameLoaded();
+    if (event.levelType == ZD_Type::Menu) OnMenuLoaded();
+}
+
+void OnLevelUnload(const LevelUnloadEvent& event) {
+    WriteLog("OnLevelUnload: %s", ToString(event.levelType));
+    if (event.levelType == ZD_Type::Game) OnGameUnload();
+}
+
+}  // namespace quartermile

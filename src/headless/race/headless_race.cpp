@@ -1,0 +1,167 @@
+#include "headless/race/headless_race.h"
+
+#include <utility>
+
+#include "headless/race/opponent_rider.h"
+#include "host/engine/frame_clock.h"
+#include "host/engine/sound_player.h"
+#include "host/services/game.h"
+#include "host/services/game_session.h"
+
+namespace quartermile {
+namespace {
+
+/// Metres from the middle of the track to the middle of a lane.
+constexpr float kLaneOffset = 2;
+
+float LengthOfCurrentTrack() {
+    const std::optional<TrackData>& track = Session().currentTrack;
+    return track && track->length == TrackLength::HalfMile ? 2 * kQuarterMile : kQuarterMile;
+}
+
+bool IsThrottleHeld() {
+    const ControlSchemePtr& scheme = ControlSchemeManager::GetInstance().GetUIControlsScheme();
+    return scheme && scheme->IsHeld(ControlId::kAcceleration);
+}
+
+template <class E>
+void AnnounceFinish(E event) {
+    Hosted<RewardEvents>().Dispatch(event);
+    Game::GetInstance().Dispatch(event);
+}
+
+}  // namespace
+
+HeadlessRace::HeadlessRace() {
+    HostEvents& host = Hosted<HostEvents>();
+    listeners_.Add(host, this, &HeadlessRace::OnLevelBuilding);
+    listeners_.Add(host, this, &HeadlessRace::OnLevelClearing);
+    listeners_.Add<SimulateEvent>(host, this, &HeadlessRace::OnSimulate);
+    listeners_.Add(Game::GetInstance(), this, &HeadlessRace::OnLevelUnload);
+    listeners_.Add(ControlSchemeManager::GetInstance(), this, &HeadlessRace::OnControlAccepted);
+}
+
+void HeadlessRace::OnLevelBuilding(const LevelBuildingEvent& event) {
+    if (event.levelType != ZD_Type::Game) return;
+
+    trackLength_ = LengthOfCurrentTrack();
+    playerRaceInfo = {};
+    opponentResult_.reset();
+    playerFinished_ = false;
+    opponentFinished_ = false;
+    countdown = countdown_ = std::make_shared<RaceCountdown>([this] { Launch(); });
+
+    // The opponent needs its nitro to ride the time of its rating; to the player, nitro is a gain on that time.
+    const PlayerRaceInfo& mine = CurrentRaceInfo().playerInfo;
+    const PlayerRaceInfo& theirs = CurrentRaceInfo().opponentInfo;
+    const float myPace = PaceForQuarterMileTime(mine.bikeRatingInfo.time, upgrades::Level::Level0);
+    const float theirPace = PaceForQuarterMileTime(theirs.bikeRatingInfo.time, theirs.nitroLevel);
+    player = MakeRacer(mine, true);
+    enemy = MakeRacer(theirs, false);
+    playerBike_.emplace(player, BikePhysics(myPace, mine.nitroLevel, trackLength_));
+    opponentBike_.emplace(enemy, BikePhysics(theirPace, theirs.nitroLevel, trackLength_));
+
+    Game::GetInstance().Dispatch(BikeEntityClonedEvent{true, *player});
+    Game::GetInstance().Dispatch(BikeEntityClonedEvent{false, *enemy});
+}
+
+std::shared_ptr<Racer> HeadlessRace::MakeRacer(const PlayerRaceInfo& info, bool isPlayer) {
+    auto racer = std::make_shared<Racer>();
+    racer->id = ++lastRacerId_;
+    racer->isPlayer = isPlayer;
+    racer->bikeId = info.bikeId;
+    racer->bikeClass = GameData::GetInstance().GetBike(info.bikeId).bikeClass;
+    racer->ratingInfo = info.bikeRatingInfo;
+    racer->position.x = isPlayer ? kLaneOffset : -kLaneOffset;
+    return racer;
+}
+
+void HeadlessRace::OnLevelUnload(const LevelUnloadEvent& event) {
+    // A winner who hurries through the results must not lose the tasks that count the opponent's finish.
+    if (event.levelType == ZD_Type::Game && playerFinished_) FinishOpponent();
+}
+
+void HeadlessRace::OnLevelClearing(const LevelClearingEvent& event) {
+    if (event.levelType != ZD_Type::Game) return;
+
+    player->Dispatch(BikeUnloadEvent{});
+    enemy->Dispatch(BikeUnloadEvent{});
+    playerBike_.reset();
+    opponentBike_.reset();
+    player = enemy = nullptr;
+    countdown = countdown_ = nullptr;
+    hasStarted = false;
+
+    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SoundPlayer::GetInstance().ResumeAll();
+}
+
+void HeadlessRace::OnControlAccepted(const ControlAcceptedEvent& event) {
+    if (!playerBike_) return;
+    if (event.id == ControlId::kShiftUp) playerBike_->Shift(+1);
+    if (event.id == ControlId::kShiftDown) playerBike_->Shift(-1);
+    if (event.id == ControlId::kNitro) playerBike_->FireNitro();
+}
+
+void HeadlessRace::OnSimulate() {
+    const float seconds = FrameTime();
+    if (!playerBike_ || seconds <= 0) return;
+    if (hasStarted) {
+        RunRace(seconds);
+    } else {
+        RunCountdown(seconds);
+    }
+}
+
+void HeadlessRace::RunCountdown(float seconds) {
+    playerBike_->Rev(IsThrottleHeld(), seconds);
+    opponentBike_->Rev(ChooseOpponentMoves(GetOpponentBike()).throttle, seconds);
+    countdown_->Advance(seconds);
+}
+
+void HeadlessRace::Launch() {
+    hasStarted = true;
+    Game::GetInstance().Dispatch(RaceStartedEvent{});
+    playerBike_->Launch();
+    opponentBike_->Launch();
+}
+
+void HeadlessRace::RunRace(float seconds) {
+    const RiderMoves moves = ChooseOpponentMoves(GetOpponentBike());
+    if (moves.shiftUp) opponentBike_->Shift(+1);
+    if (moves.nitro) opponentBike_->FireNitro();
+    playerBike_->Advance(seconds);
+    opponentBike_->Advance(seconds);
+
+    const std::optional<RacerResult>& mine = GetPlayerBike().GetResult();
+    const bool opponentIsOver = GetOpponentBike().GetResult().has_value();
+    if (opponentIsOver && SettleOpponentResult().isWinner) FinishOpponent();
+    if (mine) FinishPlayer();
+    if (opponentIsOver) FinishOpponent();
+}
+
+const RacerResult& HeadlessRace::SettleOpponentResult() {
+    if (!opponentResult_) {
+        const std::optional<RacerResult>& mine = GetPlayerBike().GetResult();
+        opponentResult_ = RideToFinish(GetOpponentBike());
+        opponentResult_->isWinner = !mine || opponentResult_->raceTime < mine->raceTime;
+        enemy->ratingInfo.time = opponentResult_->raceTime;
+    }
+    return *opponentResult_;
+}
+
+void HeadlessRace::FinishPlayer() {
+    if (std::exchange(playerFinished_, true)) return;
+    playerRaceInfo = *GetPlayerBike().GetResult();
+    playerRaceInfo.isWinner = !SettleOpponentResult().isWinner;
+    player->ratingInfo.time = playerRaceInfo.raceTime;
+
+    Hosted<HostEvents>().Dispatch(RaceDecidedEvent{});
+    AnnounceFinish(PlayerFinishedEvent{playerRaceInfo});
+}
+
+void HeadlessRace::FinishOpponent() {
+    if (!std::exchange(opponentFinished_, true)) AnnounceFinish(OpponentFinishedEvent{SettleOpponentResult()});
+}
+
+}  // namespace quartermile
