@@ -34,11 +34,11 @@ TEST_F(ConsoleTest, StandardInputReadsOnAfterAnErrorUntilQuit) {
 
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
-        {"tap", "PATH is missing"},           {"wait soon", "must be a number"},
-        {"wait -1", "must be a number"},      {"wait nan", "must be a number"},
-        {"back now", "unexpected \"now\""},   {"outside rain", "unknown command"},
-        {"release career_btn", "not held"},   {"slide career_btn 1", "not a slider"},
-        {"tap user_level", "not a control"},  {"until Nowhere", "not shown within 120 s"},
+        {"tap", "PATH is missing"},          {"wait soon", "must be a number"},
+        {"wait -1", "must be a number"},     {"wait nan", "must be a number"},
+        {"back now", "unexpected \"now\""},  {"outside rain", "unknown command"},
+        {"release career_btn", "not held"},  {"slide career_btn 1", "not a slider"},
+        {"tap user_level", "not a control"}, {"until Nowhere", "not shown within 120 s"},
     };
     for (const auto& [command, reason] : cases) EXPECT_THAT(Refusal(command), HasSubstr(reason)) << command;
 }
