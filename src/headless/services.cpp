@@ -23,8 +23,11 @@
 #include "headless/rewards/results_flow.h"
 #include "headless/rewards/reward_relay.h"
 #include "headless/scene/scene_content.h"
+#include "headless/screens/boss_intros.h"
 #include "headless/screens/download_popup.h"
+#include "headless/screens/fuel_popups.h"
 #include "headless/screens/headless_top_bar.h"
+#include "headless/screens/low_rank_warning.h"
 #include "headless/screens/not_enough_popups.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/host.h"
@@ -76,6 +79,9 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessTopBar>();
     host.Install<NotEnoughPopups>(content);
     RegisterDownloadPopup();
+    RegisterLowRankWarning();
+    RegisterFuelPopups();
+    host.Install<BossIntros>();
 
     // Tutorials
     host.Install<HeadlessTutorialManager>();

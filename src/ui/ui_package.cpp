@@ -1,6 +1,8 @@
 #include "ui/ui_package.h"
 
 #include "game/logic.h"
+#include "ui/career/boss_message_popup.h"
+#include "ui/career/career.h"
 #include "ui/gameplay.h"
 #include "ui/hosts.h"
 #include "ui/lobby.h"
@@ -24,6 +26,8 @@ void LoadUIPackage() {
     Require(LoadPrestigeLevelUp);
     Require(LoadPreRaceInfo);
     Require(LoadRaceOutcomeTitle);
+    Require(LoadCareer);
+    Require(LoadBossMessagePopup);
 }
 
 }  // namespace quartermile

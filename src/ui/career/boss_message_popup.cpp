@@ -1,0 +1,75 @@
+#include "ui/career/boss_message_popup.h"
+
+#include <string>
+
+#include "host/engine/device_key.h"
+#include "host/engine/localizer.h"
+#include "host/engine/log.h"
+#include "host/engine/widgets.h"
+#include "host/services/game.h"
+#include "host/services/game_logic.h"
+#include "host/services/game_session.h"
+#include "host/services/scene_world.h"
+#include "host/services/sprites_storage.h"
+#include "ui/base.h"
+#include "ui/career/race_selectors.h"
+
+namespace quartermile {
+namespace {
+
+ZD_Type GetLevelType() { return SceneWorld::GetInstance().GetCurrentLevel().levelType; }
+
+class BossMessagePopup final : public HostingLayout {
+public:
+    explicit BossMessagePopup(WidgetPtr root)
+        : HostingLayout(std::move(root)),
+          message_(root_->Require<TextLabel>("boss_message")),
+          picture_(root_->Require<Picture>("boss_pic")) {
+        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require<ButtonBox>("continue_btn"), this,
+                                               &BossMessagePopup::OnContinueButtonReleased);
+        listeners_.Add(Game::GetInstance(), this, &BossMessagePopup::OnHardwareButtonActionEvent);
+        WriteLog("BossMessagePopup Now!");
+    }
+
+    void DidLoad() override {
+        // After a race, a season with no boss beaten has only just opened: the word is still the last one's.
+        int season = Session().currentSeasonIdx;
+        const bool endedSeason =
+            GetLevelType() == ZD_Type::Game && season > 0 && LastCompletedBossTrackIndex(season) == 0;
+        if (endedSeason) --season;
+
+        const int beaten = LastCompletedBossTrackIndex(season);
+        const std::string line = Localize(beaten != 0 ? Format("STR_BOSS_LINE_%d_%d", season + 1, beaten)
+                                                      : Format("STR_BOSS_LINE_%d_INTRO", season + 1));
+        message_->SetText(line);
+        picture_->SetSprite(Sprites().GetBossIconSprite(season + 1));
+        WriteLog(line);
+        WriteLog("BossMessagePopup did load!");
+    }
+
+private:
+    void WillUnload() override { WriteLog("BossMessagePopup will unload!"); }
+
+    void OnContinueButtonReleased() {
+        switch (GetLevelType()) {
+            case ZD_Type::Game: return GameLogic::EmitTrigger("to_raceBlueprintReward");
+            case ZD_Type::Menu: return GameLogic::EmitTrigger("to_career");
+        }
+        WriteLog("Not expected level type");
+    }
+
+    void OnHardwareButtonActionEvent(DeviceKeyEvent& event) {
+        if (!event.IsBackReleased()) return;
+        event.StopPropagation(true);
+        OnContinueButtonReleased();
+    }
+
+    const std::shared_ptr<TextLabel> message_;
+    const std::shared_ptr<Picture> picture_;
+};
+
+}  // namespace
+
+void LoadBossMessagePopup() { UI::RegisterLayout<BossMessagePopup>("BossMessagePopup", "popups/career_boss_message"); }
+
+}  // namespace quartermile
