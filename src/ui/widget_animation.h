@@ -28,7 +28,7 @@ using SkipFlag = std::shared_ptr<bool>;
 
 /// Plays animations side by side and completes with the longest. Their elements take their starting state when the
 /// task is made, so a later step of a sequence is out of sight until its turn.
-class WidgetAnimationTask final : public FrameTask {
+class WidgetAnimationTask : public FrameTask {
 public:
     explicit WidgetAnimationTask(std::vector<WidgetAnimation> animations, SkipFlag skip = nullptr);
 

@@ -38,9 +38,9 @@ constexpr std::array<Gear, BikePhysics::kTopGear> kGears{{
 // In top gear this keeps the needle below the zones: a lesson freezes the race there until the player shifts up.
 constexpr float kTopSpeed = 68;
 
-// The engine bogs down at low revs and runs out of breath above the perfect zone.
+// The engine bogs down at low revs, and fades so that the next gear pulls harder from the middle of the perfect zone.
 constexpr RangeMapper kLowTorque{{kIdleRpm, kEntryRpm}, {0.7f, 1}};
-constexpr RangeMapper kHighTorque{{kShiftZones.perfectZone.y, BikePhysics::kMaxRpm}, {1, 0.3f}};
+constexpr RangeMapper kHighTorque{{kShiftZones.perfectZone.x, kShiftZones.goodZone.y}, {1, 0.25f}};
 
 /// What a quality costs and earns: seconds without drive, and a share of the nitro tank.
 struct QualityEffect {

@@ -13,7 +13,7 @@ constexpr int kNitroGear = 3;
 RiderMoves ChooseOpponentMoves(const BikePhysics& bike) {
     const GearRpmZones zones = bike.GetZones();
     const bool belowAim = bike.GetRpm() < (zones.goodZone.x + 3 * zones.perfectZone.x) / 4;
-    return {.throttle = belowAim, .shiftUp = !belowAim, .nitro = bike.GetGear() == kNitroGear};
+    return {.throttle = belowAim, .shiftUp = !belowAim, .nitro = belowAim && bike.GetGear() == kNitroGear};
 }
 
 RacerResult RideToFinish(BikePhysics bike) {

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/engine/curves.h"
 #include "host/engine/localizer.h"
-#include "host/engine/widgets/boxes.h"
 #include "ui/timed_task.h"
+#include "ui/widget_animation.h"
 
 namespace quartermile {
 namespace {
@@ -44,36 +43,27 @@ LaunchFeedback FeedbackFor(GearBox::ShiftQuality quality) {
     }
 }
 
-class DigitsAnimationTask final : public TimedTask {
+std::shared_ptr<TransformBox> BoxAround(const Widget& widget) { return Widget::Cast<TransformBox>(widget.GetParent()); }
+
+class DigitsAnimationTask final : public WidgetAnimationTask {
 public:
-    DigitsAnimationTask(const Widget& countdownLine, int second) : TimedTask(1.0f) {
-        const auto label = countdownLine.Require<TextLabel>("countdown_label");
-        label->SetPlainText(std::to_string(kGoSecond - second));
-        digit_ = label->GetParent();
-        for (const auto& [id, from, to] : kArrowSweeps) {
-            arrows_.push_back({countdownLine.Require<TransformBox>(id),
-                               {{Frames(5), from}, {Frames(10), -0.05f}, {Frames(20), 0.05f}, {Frames(25), to}}});
-        }
+    DigitsAnimationTask(const Widget& countdownLine, int second) : WidgetAnimationTask(Animate(countdownLine)) {
+        countdownLine.Require<TextLabel>("countdown_label")->SetPlainText(std::to_string(kGoSecond - second));
     }
 
 private:
-    struct Arrow {
-        std::shared_ptr<TransformBox> box;
-        KeyframeCurve offset;
-    };
-
-    void ShowAt(float time) override {
-        digit_->SetAlpha(digitAlpha_.GetValue(time));
-        for (const Arrow& arrow : arrows_) {
-            arrow.box->SetAlpha(arrowAlpha_.GetValue(time));
-            arrow.box->SetFactor({arrow.offset.GetValue(time), 0});
+    static std::vector<WidgetAnimation> Animate(const Widget& countdownLine) {
+        std::vector<WidgetAnimation> animations{
+            {.element = BoxAround(*countdownLine.Require("countdown_label")),
+             .opacity = {{Frames(3), 0}, {Frames(8), 1}, {Frames(22), 1}, {Frames(27), 0}, {Frames(30), 0}}}};
+        for (const auto& [id, from, to] : kArrowSweeps) {
+            animations.push_back(
+                {.element = countdownLine.Require<TransformBox>(id),
+                 .opacity = {{Frames(5), 0}, {Frames(10), 1}, {Frames(20), 1}, {Frames(25), 0}},
+                 .offsetX = {{Frames(5), from}, {Frames(10), -0.05f}, {Frames(20), 0.05f}, {Frames(25), to}}});
         }
+        return animations;
     }
-
-    const KeyframeCurve digitAlpha_{{Frames(3), 0}, {Frames(8), 1}, {Frames(22), 1}, {Frames(27), 0}};
-    const KeyframeCurve arrowAlpha_{{Frames(5), 0}, {Frames(10), 1}, {Frames(20), 1}, {Frames(25), 0}};
-    WidgetPtr digit_;
-    std::vector<Arrow> arrows_;
 };
 
 class GoAnimationTask final : public TimedTask {
@@ -92,25 +82,16 @@ private:
     WidgetPtr label_;
 };
 
-class StartQualityAnimationTask final : public TimedTask {
+class StartQualityAnimationTask final : public WidgetAnimationTask {
 public:
-    StartQualityAnimationTask(const WidgetPtr& arrowContainer, WidgetPtr labelContainer)
-        : TimedTask(Frames(42)),
-          arrow_(Widget::Cast<TransformBox>(arrowContainer)),
-          label_(std::move(labelContainer)) {}
-
-private:
-    void ShowAt(float time) override {
-        label_->SetAlpha(labelAlpha_.GetValue(time));
-        arrow_->SetAlpha(arrowAlpha_.GetValue(time));
-        arrow_->SetFactor({arrowOffset_.GetValue(time), 0});
-    }
-
-    const KeyframeCurve labelAlpha_{{Frames(12), 0}, {Frames(18), 1}, {Frames(36), 1}, {Frames(42), 0}};
-    const KeyframeCurve arrowAlpha_{{Frames(9), 0}, {Frames(14), 1}, {Frames(33), 1}, {Frames(40), 0}};
-    const KeyframeCurve arrowOffset_{{Frames(9), -1}, {Frames(14), -0.05f}, {Frames(33), 0.05f}, {Frames(40), 1}};
-    std::shared_ptr<TransformBox> arrow_;
-    WidgetPtr label_;
+    StartQualityAnimationTask(std::shared_ptr<TransformBox> arrow, std::shared_ptr<TransformBox> label)
+        : WidgetAnimationTask({
+              {.element = std::move(label),
+               .opacity = {{Frames(12), 0}, {Frames(18), 1}, {Frames(36), 1}, {Frames(42), 0}}},
+              {.element = std::move(arrow),
+               .opacity = {{Frames(9), 0}, {Frames(14), 1}, {Frames(33), 1}, {Frames(40), 0}},
+               .offsetX = {{Frames(9), -1}, {Frames(14), -0.05f}, {Frames(33), 0.05f}, {Frames(40), 1}}},
+          }) {}
 };
 
 }  // namespace
@@ -154,7 +135,7 @@ void CountdownWidget::OnShift(const GearBoxShiftBeginEvent& event) {
     Sprite arrow = startArrow_->GetSprite();
     arrow.color = feedback.tint;
     startArrow_->SetSprite(std::move(arrow));
-    tasks_.Start<StartQualityAnimationTask>(startArrow_->GetParent(), startLabel_->GetParent());
+    tasks_.Start<StartQualityAnimationTask>(BoxAround(*startArrow_), BoxAround(*startLabel_));
 }
 
 }  // namespace quartermile

@@ -2,34 +2,29 @@
 
 #include <map>
 
-#include "host/engine/curves.h"
 #include "host/engine/log.h"
-#include "host/engine/widgets/boxes.h"
 #include "host/services/race_event.h"
 #include "ui/base.h"
-#include "ui/timed_task.h"
+#include "ui/widget_animation.h"
 
 namespace quartermile {
 namespace {
 
-/// Wraps the bar in a box of its own and slides that down into place.
-class PreRaceInfoAnimationTask final : public TimedTask {
+/// Slides the bar down into place.
+class PreRaceInfoAnimationTask final : public WidgetAnimationTask {
 public:
-    explicit PreRaceInfoAnimationTask(Widget& root) : TimedTask(kDuration) {
-        const WidgetPtr bar = root.RequireChild("v");
-        root.AddChild(box_, *root.IndexOf(*bar), InsertMode::Replace);
-        box_->AddChild(bar);
-        box_->SetStretchFactor(bar->GetStretchFactor());
-        ShowAt(0);
-    }
+    explicit PreRaceInfoAnimationTask(Widget& root)
+        : WidgetAnimationTask({{.element = WrapBar(root), .offsetY = {{0, -0.7f}, {1.2f, 0}}}}) {}
 
 private:
-    static constexpr float kDuration = 1.2f;
-
-    void ShowAt(float time) override { box_->SetFactor({0, offset_.GetValue(time)}); }
-
-    const KeyframeCurve offset_{{0.0f, -0.7f}, {kDuration, 0.0f}};
-    const std::shared_ptr<TransformBox> box_ = std::make_shared<TransformBox>("transform_pre_race_info_bar");
+    static std::shared_ptr<TransformBox> WrapBar(Widget& root) {
+        const WidgetPtr bar = root.RequireChild("v");
+        auto box = std::make_shared<TransformBox>("transform_pre_race_info_bar");
+        root.AddChild(box, *root.IndexOf(*bar), InsertMode::Replace);
+        box->AddChild(bar);
+        box->SetStretchFactor(bar->GetStretchFactor());
+        return box;
+    }
 };
 
 class PreRaceInfoLayout final : public ScreenLayout {

@@ -1,6 +1,5 @@
 #include "ui/popups/race_outcome_title.h"
 
-#include "host/engine/curves.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
@@ -8,23 +7,16 @@
 #include "host/services/game_logic.h"
 #include "host/services/race_event.h"
 #include "ui/base.h"
-#include "ui/timed_task.h"
+#include "ui/widget_animation.h"
 
 namespace quartermile {
 namespace {
 
 /// In from the left, a second's rest, and out to the right.
-class RaceResultTitleAnimation final : public TimedTask {
+class RaceResultTitleAnimation final : public WidgetAnimationTask {
 public:
-    explicit RaceResultTitleAnimation(std::shared_ptr<TransformBox> title) : TimedTask(2.0f), title_(std::move(title)) {
-        ShowAt(0);
-    }
-
-private:
-    void ShowAt(float time) override { title_->SetFactor({offset_.GetValue(time), 0}); }
-
-    const KeyframeCurve offset_{{0.0f, -2.0f}, {0.5f, 0.0f}, {1.5f, 0.0f}, {2.0f, 2.0f}};
-    std::shared_ptr<TransformBox> title_;
+    explicit RaceResultTitleAnimation(std::shared_ptr<TransformBox> title)
+        : WidgetAnimationTask({{.element = std::move(title), .offsetX = {{0, -2}, {0.5f, 0}, {1.5f, 0}, {2, 2}}}}) {}
 };
 
 class TriggerNextScreenTask final : public FrameTask {
