@@ -21,6 +21,7 @@ void AddGlobalListeners(ListenerGroup& listeners) {
     listeners.Add(game, OnShutdown);
     listeners.Add(game, OnLevelLoaded);
     listeners.Add(game, OnLevelUnload);
+    listeners.Add(game, OnRaceTrackSpawnDeco);
     listeners.Add(game, Cheat::OnDebugCommandReceived);
 }
 

@@ -1,5 +1,7 @@
 #include "game/level_handlers.h"
 
+#include "game/animation/animator_task.h"
+#include "game/animation/race_track_deco.h"
 #include "game/game_package.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/log.h"
@@ -22,11 +24,13 @@ void OnGameLoaded() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
     listeners.Add(Game::GetInstance(), OnPlayerFinished);
     FrameClock::GetInstance().SetTimeScale(1, 0);
+    ConfigurePlayerAnimators();
 }
 
 void OnGameUnload() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
     listeners.Remove(Game::GetInstance(), OnPlayerFinished);
+    ClearPlayerAnimators();
     // A race that is left in slow motion must not slow the menus.
     FrameClock::GetInstance().SetTimeScale(1, 0);
 }
@@ -50,6 +54,10 @@ void OnLevelLoaded(const LevelLoadedEvent& event) {
 void OnLevelUnload(const LevelUnloadEvent& event) {
     WriteLog("OnLevelUnload: %s", ToString(event.levelType));
     if (event.levelType == ZD_Type::Game) OnGameUnload();
+}
+
+void OnRaceTrackSpawnDeco(const RaceTrackSpawnDecoEvent& event) {
+    if (GamePackage::GetInstance().EnableTrafficCarSpawn) RaceTrackSpawnDeco(event);
 }
 
 }  // namespace quartermile

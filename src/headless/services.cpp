@@ -17,7 +17,9 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/profile/headless_session.h"
 #include "headless/race/headless_race.h"
+#include "headless/race/headless_traffic.h"
 #include "headless/race/race_flow.h"
+#include "headless/race/racer_rigs.h"
 #include "headless/rewards/headless_achievement_manager.h"
 #include "headless/rewards/headless_consolation_prize_manager.h"
 #include "headless/rewards/results_flow.h"
@@ -59,6 +61,8 @@ void InstallServices(Host& host, const ContentFolder& content) {
     // The race
     InstallClips(host, content);
     host.Install<HeadlessRace>();
+    host.Install<RacerRigs>(content);
+    host.Install<HeadlessTraffic>(content);
     host.Install<RaceFlow>();
 
     // Rewards

@@ -1,6 +1,7 @@
 #include "game/animation/animator_events.h"
 
 #include "game/animation/blackboard_keys.h"
+#include "game/cameras/effects/tremble_effect.h"
 #include "host/services/game.h"
 #include "host/services/global_params.h"
 
@@ -11,14 +12,12 @@ constexpr float kLandingShakeDuration = 0.3f;
 
 bool IsClip(const ClipEntry* entry, std::string_view name) { return entry && entry->name == name; }
 
-void ShakeCameraOf(const Racer&, float, Easing) {}
-
 }  // namespace
 
 void BikeAnimationChangeListener::OnBaseLayerStateChanged(const ClipStateChangedEvent& event) {
     if (IsClip(event.oldAnimData, "wheelie_end")) {
         animator_.wheelieEffect->ResetFinishedStates();
-        ShakeCameraOf(*animator_.GetBike(), kLandingShakeDuration, Easing::QuadraticEaseOut);
+        if (animator_.GetBike()->isPlayer) TrembleCurrentCamera(kLandingShakeDuration, Easing::QuadraticEaseOut);
         animator_.GetDodgeBehaviour()->locked = false;
     } else if (IsClip(event.animData, "wheelie_start")) {
         animator_.GetDodgeBehaviour()->locked = true;
@@ -69,7 +68,7 @@ void AnimatorEventSubscriber::OnTrafficDodgeStateChanged(const TrafficDodgeState
 }
 
 void AnimatorEventSubscriber::OnTrafficCarPassed() {
-    ShakeCameraOf(*bikeAnimator_.GetBike(), trembleFadeoutTime_, Easing::Smooth);
+    if (bikeAnimator_.GetBike()->isPlayer) TrembleCurrentCamera(trembleFadeoutTime_, Easing::Smooth);
 }
 
 void AnimatorEventSubscriber::OnGearBoxShift() {

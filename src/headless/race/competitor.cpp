@@ -19,11 +19,13 @@ void Competitor::Announce(E event) {
 }
 
 void Competitor::Rev(bool throttle, float seconds) {
+    racer_->throttle = throttle ? 1 : 0;
     bike_.Rev(throttle, seconds);
     UpdateRacer();
 }
 
 void Competitor::Launch() {
+    racer_->throttle = 1;
     const GearBox::ShiftQuality quality = bike_.Launch();
     Announce(GearBoxShiftBeginEvent{GearBox::Neutral, bike_.GetGear(), quality});
     FinishShift();

@@ -40,6 +40,7 @@ void RequireNames(const DataReader& list, const std::vector<T>& items, std::span
 std::vector<SceneNode> ReadNodes(const DataReader& list, std::span<const std::string_view> required) {
     std::vector<SceneNode> nodes;
     for (const DataReader& value : list.Items()) {
+        value.AllowOnly({"name", "parent", "position"});
         SceneNode node{.name = value["name"].String(), .restPose = {ReadVec3(value["position"])}};
         if (const auto parent = value.Find("parent")) {
             const auto found = std::ranges::find(nodes, parent->String(), &SceneNode::name);

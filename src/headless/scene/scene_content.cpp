@@ -54,6 +54,7 @@ Vec3 ReadVec3(const DataReader& value) {
 }
 
 ClipEntry ReadClipEntry(const DataReader& entry) {
+    entry.AllowOnly({"name", "clip", "looped"});
     AnimationClipPtr clip = ClipLoader::GetInstance().Find(entry["clip"].String());
     if (!clip) entry["clip"].Fail("there is no such clip");
     const auto looped = entry.Find("looped");

@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "engine_test.h"
 #include "host/engine/animation/state_machine_animator.h"
+#include "host/engine/engine_test.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/scene/scene_entity.h"
 #include "host/engine/scene/spline_path.h"
