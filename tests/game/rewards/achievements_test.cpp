@@ -7,6 +7,7 @@
 #include "headless/host_events.h"
 #include "headless/saves/save_manager.h"
 #include "host/engine/content_error.h"
+#include "host/engine/project_database.h"
 #include "host/services/game.h"
 #include "host/services/game_data.h"
 #include "host/services/game_session.h"
