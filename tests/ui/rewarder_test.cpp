@@ -12,8 +12,8 @@
 namespace quartermile {
 namespace {
 
-using testing::ElementsAre;
 using RewardIncomeSource::MainRaceReward;
+using testing::ElementsAre;
 
 MATCHER_P2(Announces, reward, source, "") { return arg.reward == reward && arg.source == source; }
 
@@ -28,7 +28,8 @@ protected:
     std::vector<RewardObtainedEvent> TakeEvents() { return std::exchange(announced_->events, {}); }
 
     static Reward ChestReward() {
-        return *CareerData::GetInstance().GetSeason(0).GetLadderTrack(0).reward.GetRewardItemByType(Reward::Type::Chest);
+        return *CareerData::GetInstance().GetSeason(0).GetLadderTrack(0).reward.GetRewardItemByType(
+            Reward::Type::Chest);
     }
 
     static int CountCards(const Chest& chest) {

@@ -6,7 +6,6 @@
 #include "host/services/build_constants.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game_session.h"
-#include "host/services/gasoline_manager.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 
@@ -16,6 +15,16 @@ namespace {
 bool IsTestRide() { return CurrentRaceInfo().gameMode == GameModeType::TestRide; }
 
 bool UsesFuel() { return Build().VERSION_IS_FREEMIUM && !IsTestRide(); }
+
+bool RaceCostsFuel() { return UsesFuel() && !Cheats::CheatParams::GetInstance().RacesDontRequireFuel; }
+
+bool HasRaceFuel() {
+    return Profile().IsEnoughFuelPoints(Session().playerBikeId, CurrentRaceInfo().levelInfo.fuelNeeded);
+}
+
+void TakeRaceFuel() {
+    if (RaceCostsFuel()) Profile().RemoveFuelPoints(Session().playerBikeId, CurrentRaceInfo().levelInfo.fuelNeeded);
+}
 
 /// A won race has paid its reward and moved the career on, so it is never offered again.
 bool CanRaceAgain() { return IsTestRide() || !Race().DidPlayerWin(); }
@@ -40,7 +49,10 @@ void FillResults() {
 void AddResultsFlow() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddAction("fillResults", FillResults);
+    machine.AddAction("takeRaceFuel", TakeRaceFuel);
     machine.AddCondition("canRaceAgain", CanRaceAgain);
+    machine.AddCondition("raceCostsFuel", RaceCostsFuel);
+    machine.AddCondition("hasRaceFuel", HasRaceFuel);
 }
 
 }  // namespace quartermile

@@ -180,9 +180,11 @@ TEST_F(AchievementTest, TheBarOfACountStaysBetweenEmptyAndFull) {
     for (const auto& [start, end, value, bar] : {Case{5, 10, 7, 0.4f}, {5, 10, 12, 1}, {5, 10, 2, 0}, {5, 5, 5, 1}}) {
         const std::vector levels(5, Definition("level", {{"Start", start}, {"End", end}, {"Coins", 1.0}}));
         const std::string none;
-        const Definition definition("test", {{"Name", none}, {"Description", none}, {"Icon", none}, {"Levels", levels}});
-        const auto achievement = AchievementFactory::GetInstance().Find("GetHelmets")->create(
-            "GetHelmets", definition, AchievementStatus::InProgress, value, 0);
+        const Definition definition("test",
+                                    {{"Name", none}, {"Description", none}, {"Icon", none}, {"Levels", levels}});
+        const auto achievement = AchievementFactory::GetInstance()
+                                     .Find("GetHelmets")
+                                     ->create("GetHelmets", definition, AchievementStatus::InProgress, value, 0);
 
         EXPECT_FLOAT_EQ(achievement->GetProgressValue(), bar) << value << " of " << start << ".." << end;
         EXPECT_EQ(achievement->GetProgressText(), Format("%d/%d", value, static_cast<int>(end)));

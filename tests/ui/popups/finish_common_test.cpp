@@ -87,7 +87,8 @@ TEST_F(ResultsTest, ALossAfterAWinShowsNoWinRowAndTheRivalFirst) {
 TEST_F(ResultsTest, ATapEndsTheAnimationWhileTheSoundsKeepTheirTimes) {
     Start();
     Win(TrackType::Normal, {SoftCurrencyReward(500)});
-    const auto lastAmount = Get("coins_params_grid")->GetChildren().back()->Require<TransformBox>("coins_quantity_container");
+    const auto lastAmount =
+        Get("coins_params_grid")->GetChildren().back()->Require<TransformBox>("coins_quantity_container");
     EXPECT_EQ(lastAmount->GetColor().alpha, 0);
 
     Play("tap touch_sensor; wait 0.3");
