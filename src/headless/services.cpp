@@ -9,6 +9,7 @@
 #include "headless/data/headless_rating_manager.h"
 #include "headless/data/headless_sprites_storage.h"
 #include "headless/economy/headless_black_market.h"
+#include "headless/economy/headless_upgrades_helper.h"
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_link_manager.h"
@@ -56,6 +57,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessGasolineManager>(content);
 
     // Economy
+    host.Install<HeadlessUpgradesHelper>(content);
     host.Install<HeadlessBlackMarket>(content);
 
     // The race

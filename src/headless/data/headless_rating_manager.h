@@ -8,6 +8,15 @@ namespace quartermile {
 class HeadlessRatingManager final : public BikeRatingManager {
 public:
     BikeRatingInfo GetBikeRating(const BikeData& bike, const upgrades::Levels& levels) override;
+
+    // A rating follows from the levels alone, so the one before plays no part.
+
+    BikeRatingInfo GetNextBikeRating(int, const BikeData& bike, const upgrades::Levels& raised) override {
+        return GetBikeRating(bike, raised);
+    }
+    BikeRatingInfo CommitBikeRating(int, const BikeData& bike, const upgrades::Levels& levels) override {
+        return GetBikeRating(bike, levels);
+    }
 };
 
 /// The seconds in which a bike of a positive rating covers a quarter mile: 16 at 100, 8.5 at 1000.

@@ -17,6 +17,11 @@ struct BikeRatingInfo {
 class BikeRatingManager : public Service<BikeRatingManager> {
 public:
     virtual BikeRatingInfo GetBikeRating(const BikeData& bike, const upgrades::Levels& levels) = 0;
+    /// What a bike now rated `currentRating` would be rated with the `raised` levels.
+    virtual BikeRatingInfo GetNextBikeRating(int currentRating, const BikeData& bike,
+                                             const upgrades::Levels& raised) = 0;
+    /// The rating of a bike that has just been upgraded to `levels`: the one that `GetNextBikeRating` promised.
+    virtual BikeRatingInfo CommitBikeRating(int oldRating, const BikeData& bike, const upgrades::Levels& levels) = 0;
 };
 
 }  // namespace quartermile
