@@ -20,8 +20,7 @@ constexpr int kFramesBetweenShifts = 15;
 // Places on the dial, as shares of the perfect zone from its start.
 constexpr float kOpenThrottleBelow = 0.35f;
 constexpr float kCloseThrottleAbove = 0.65f;
-constexpr float kShiftWellAt = 0.5f;
-constexpr float kShiftBadlyAt = -1.3f;
+constexpr float kShiftAt = 0.5f;
 
 bool IsFrozen() { return FrameClock::GetInstance().GetTimeScale() == 0; }
 
@@ -88,7 +87,7 @@ private:
 
     void WorkGears() {
         if (--framesToNextShift_ > 0) return;
-        if (NeedleInZone() < (style_ == RidingStyle::Well ? kShiftWellAt : kShiftBadlyAt)) return;
+        if (style_ == RidingStyle::Well && NeedleInZone() < kShiftAt) return;
         if (TryTap(shiftUp_)) framesToNextShift_ = kFramesBetweenShifts;
     }
 

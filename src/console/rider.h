@@ -7,7 +7,7 @@ class Driver;
 enum class RidingStyle {
     /// Launches and shifts in the perfect zone, and fires nitro after every shift.
     Well,
-    /// Leaves the throttle alone, shifts far too early and forgets the nitro, as far as a lesson allows.
+    /// Leaves the throttle alone, rushes through the gears and forgets the nitro, as far as a lesson allows.
     Badly,
 };
 

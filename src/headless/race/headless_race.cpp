@@ -72,7 +72,7 @@ std::shared_ptr<Racer> HeadlessRace::MakeRacer(const PlayerRaceInfo& info, bool 
     racer->bikeId = info.bikeId;
     racer->bikeClass = GameData::GetInstance().GetBike(info.bikeId).bikeClass;
     racer->ratingInfo = info.bikeRatingInfo;
-    racer->position.x = isPlayer ? kLaneOffset : -kLaneOffset;
+    racer->position.x = isPlayer ? -kLaneOffset : kLaneOffset;
     return racer;
 }
 
