@@ -33,7 +33,8 @@ IN_BOTH_EDITIONS(CareerRaceTest);
 TEST_P(CareerRaceTest, AWinPaysTheResultsTotalAndOpensTheNextRace) {
     OpenCareer();
     const int before = Balance();
-    const int prize = CurrentRaceInfo().levelInfo.reward->GetRewardItemByType(Reward::Type::SoftCurrency)->currencyAmount;
+    const int prize =
+        CurrentRaceInfo().levelInfo.reward->GetRewardItemByType(Reward::Type::SoftCurrency)->currencyAmount;
     Ride("well");
 
     EXPECT_TRUE(Race().DidPlayerWin());

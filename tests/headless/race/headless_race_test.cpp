@@ -40,6 +40,7 @@ TEST_F(HeadlessRaceTest, TheIntroEndsByItselfByATapOrAtOnceForALesson) {
     EXPECT_THAT(heard_, ElementsAre("camera"));
 
     Play("drive; until FinishPopUpCommon; back");
+    EXPECT_EQ(heard_.size(), 1u) << "the start camera ends once a race";
     heard_.clear();
     EnterActionPhase();
     EXPECT_THAT(heard_, ElementsAre("skipped", "camera"));
