@@ -42,8 +42,6 @@ RaceCameras::RaceCameras() {
     listeners_.Add(host, this, &RaceCameras::OnLevelBuilding);
     listeners_.Add<LevelClearingEvent>(host, this, &RaceCameras::OnLevelClearing);
     listeners_.Add<LateUpdateEvent>(host, this, &RaceCameras::OnLateUpdate);
-    Game& game = Game::GetInstance();
-    listeners_.Add<RaceStartedEvent>(game, [&game] { game.Dispatch(StartCameraFinishedEvent{}); });
 }
 
 void RaceCameras::OnLevelBuilding(const LevelBuildingEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "headless/host_events.h"
@@ -8,8 +9,8 @@
 
 namespace quartermile {
 
-/// The host's share in filming a race: the level's two trigger volumes, the start camera, which runs until the launch,
-/// and the director's update. It is installed after the race and the racers' rigs.
+/// The host's share in filming a race: the level's two trigger volumes, the start camera, which shows the intro, and
+/// the director's update. It is installed after the race.
 class RaceCameras final : private EventReceiver {
 public:
     RaceCameras();
