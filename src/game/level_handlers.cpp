@@ -2,7 +2,10 @@
 
 #include "game/animation/animator_task.h"
 #include "game/animation/race_track_deco.h"
+#include "game/cameras/camera_switching.h"
+#include "game/cameras/shifting_camera.h"
 #include "game/game_package.h"
+#include "host/engine/cameras/camera_director.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/log.h"
 #include "host/services/game.h"
@@ -20,17 +23,31 @@ void OnPlayerFinished(const PlayerFinishedEvent&) {
     LastPayout::GetInstance().RaceRewards = std::move(payout->rewards);
 }
 
+void OnNitroActivated(const NitroActivatedEvent&) {
+    const GameCamerasContainer& cameras = CameraDirector::GetInstance().gameCamerasContainer;
+    const auto camera = cameras.GetCamera<ShiftingCamera>(GameCamerasContainerSlot::Shifting);
+    if (camera && !camera->GetNitroBreakawayEffect().enabled) camera->GetNitroBreakawayEffect().Invoke();
+}
+
 void OnGameLoaded() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
     listeners.Add(Game::GetInstance(), OnPlayerFinished);
     FrameClock::GetInstance().SetTimeScale(1, 0);
+    EnableMotionBlur(true);
+    ConfigureFinishTriggers();
     ConfigurePlayerAnimators();
+    FillCameraContainer();
+    listeners.Add(*Race().player, OnNitroActivated);
+    listeners.Add(Game::GetInstance(), OnStartCameraFinished);
 }
 
 void OnGameUnload() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
     listeners.Remove(Game::GetInstance(), OnPlayerFinished);
     ClearPlayerAnimators();
+    StopCameraSwitching();
+    listeners.Remove(*Race().player, OnNitroActivated);
+    listeners.Remove(Game::GetInstance(), OnStartCameraFinished);
     // A race that is left in slow motion must not slow the menus.
     FrameClock::GetInstance().SetTimeScale(1, 0);
 }

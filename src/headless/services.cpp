@@ -19,6 +19,7 @@
 #include "headless/profile/headless_session.h"
 #include "headless/race/headless_race.h"
 #include "headless/race/headless_traffic.h"
+#include "headless/race/race_cameras.h"
 #include "headless/race/race_flow.h"
 #include "headless/race/racer_rigs.h"
 #include "headless/rewards/headless_achievement_manager.h"
@@ -65,6 +66,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessRace>();
     host.Install<RacerRigs>(content);
     host.Install<HeadlessTraffic>(content);
+    host.Install<RaceCameras>();
     host.Install<RaceFlow>();
 
     // Rewards

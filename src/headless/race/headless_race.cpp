@@ -72,6 +72,7 @@ std::shared_ptr<Racer> HeadlessRace::MakeRacer(const PlayerRaceInfo& info, bool 
     racer->bikeId = info.bikeId;
     racer->bikeClass = GameData::GetInstance().GetBike(info.bikeId).bikeClass;
     racer->ratingInfo = info.bikeRatingInfo;
+    // The cameras count on the opponent being to the right.
     racer->position.x = isPlayer ? -kLaneOffset : kLaneOffset;
     return racer;
 }

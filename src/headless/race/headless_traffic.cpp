@@ -28,7 +28,7 @@ TrafficLane ReadLane(const DataReader& value) {
 
 HeadlessTraffic::HeadlessTraffic(const ContentFolder& content) {
     const DataReader file = content.Read("data/traffic.json");
-    lanes_ = {ReadLane(file["leftLane"]), ReadLane(file["rightLane"])};
+    lanes_ = {ReadLane(file["opponentLane"]), ReadLane(file["playerLane"])};
     for (const DataReader& value : file["decorations"].Items()) decorations_.push_back(ReadDecoration(value));
     std::ranges::stable_sort(decorations_, {}, &Decoration::spawnAt);
 

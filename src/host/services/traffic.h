@@ -30,7 +30,7 @@ public:
     /// `None` while the bike keeps to its lane.
     virtual DodgeSide GetDodgeSide() const = 0;
 
-    /// 0 is the left lane.
+    /// Counted from the right.
     int laneIdx = 0;
     /// Set while the bike is on its back wheel, and must land before it can swerve.
     bool locked = false;

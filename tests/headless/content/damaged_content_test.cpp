@@ -64,7 +64,7 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
         {"racer_rig.json", "/clips/0/clip", R"("x")", "clips[0].clip: there is no such clip"},
         {"racer_rig.json", "/clips/0/name", R"("x")", R"(clips: "start_player" is missing)"},
         {"racer_rig.json", "/bikeNodes/0/parent", R"("x")", "bikeNodes[0].parent: expected the name of an earlier"},
-        {"traffic.json", "/leftLane/cars/1/start", "1", "leftLane.cars[1].start: expected a number"},
+        {"traffic.json", "/opponentLane/cars/1/start", "1", "opponentLane.cars[1].start: expected a number"},
         {"chests.json", "/x", "{}", "x: a chest must be sure to hold a card"},
         {"chests.json", "/gift/draws/0/most", "0", "gift.draws[0].most: expected a whole number"},
         {"career.json", "/seasons/1/bosses", "[]", "seasons[1].bosses: expected 1 or more items"},
