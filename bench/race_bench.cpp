@@ -1,7 +1,4 @@
-// A race, with its animators, cameras and HUD, must run at 1,000 times real time or faster, and a frame in which no
-// event occurs must allocate nothing.
-
-#include <optional>
+// A whole race must run at 1,000 times real time or faster, and a frame in which nothing happens must allocate nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +6,8 @@
 #include "console/driver.h"
 #include "console/rider.h"
 #include "game/animation/animator_registry.h"
-#include "headless/headless_host.h"
 #include "headless/host_events.h"
+#include "host/engine/wall_clock.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
@@ -20,28 +17,49 @@
 namespace quartermile {
 namespace {
 
-void EnterRace(Driver& driver) {
+Options SeededOptions() { return {.seed = 1, .skipTutorials = true}; }
+
+void EnterFirstRace(Driver& driver) {
     TrackData& track = CareerData::GetInstance().GetSeason(0).GetLadderTrack(0);
-    RaceInfo& race =
-        Session().raceInfo.emplace(RaceInfoConfigurator().CreateRaceInfo(GameModeType::Default, 0, track, 0));
-    race.playerInfo.nitroLevel = upgrades::Level::Level1;
+    Session().raceInfo = RaceInfoConfigurator().CreateRaceInfo(GameModeType::Default, 0, track, 0);
     Session().SetupCurrentTrack();
     GameLogic::EmitTrigger("GS_Tracks_to_GS_GamePlay");
-    driver.RunFrames(1);
-    driver.Tap("skip_btn");
+    driver.Until("GamePlay");
 }
 
-struct Tally {
-    double frames = 0;
-    double quietFrames = 0;
-    double quietAllocations = 0;
-};
+void Restart(Driver& driver) {
+    GameLogic::EmitTrigger("restart_ActionPhase");
+    driver.RunFrames(1);
+}
 
-/// Counts the frames of the loaded race. One is quiet when the bikes are under way and nothing happens to them.
-class FrameWatcher : private EventReceiver {
+/// From the loading of the level to the results screen.
+void WholeRace(benchmark::State& state) {
+    Driver driver(SeededOptions());
+    EnterFirstRace(driver);
+    const double start = WallClock::GetInstance().NowExactly();
+    for ([[maybe_unused]] auto iteration : state) {
+        Restart(driver);
+        RideRace(driver, RidingStyle::Well);
+        driver.Until("FinishPopUpCommon");
+    }
+    state.counters["x_real_time"] = {WallClock::GetInstance().NowExactly() - start, benchmark::Counter::kIsRate};
+}
+
+/// Frames in the middle of a race, after the opponent's last shift.
+void QuietFrames(benchmark::State& state) {
+    Driver driver(SeededOptions());
+    EnterFirstRace(driver);
+    driver.Wait(16);
+    const AllocationCounter allocations;
+    for ([[maybe_unused]] auto iteration : state) driver.RunFrames(1);
+    allocations.Report(state);
+}
+
+/// Counts the frames of the loaded race in which the bikes are under way and no event occurs, and what they allocate.
+class QuietFrameWatcher : private EventReceiver {
 public:
-    explicit FrameWatcher(Tally& tally) : tally_(tally) {
-        listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &FrameWatcher::OnNextFrame);
+    QuietFrameWatcher() {
+        listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &QuietFrameWatcher::OnNextFrame);
         listeners_.Add<PlayerFinishedEvent>(Game::GetInstance(), [this] { finished_ = true; });
         Watch<RaceStartedEvent, CountdownStateChangedEvent, RaceTrackSpawnDecoEvent, OpponentFinishedEvent>(
             Game::GetInstance());
@@ -53,6 +71,9 @@ public:
         }
     }
 
+    double frames = 0;
+    double allocations = 0;
+
 private:
     template <class... Events>
     void Watch(EventTarget& target) {
@@ -60,40 +81,34 @@ private:
     }
 
     void OnNextFrame() {
-        ++tally_.frames;
         if (Race().hasStarted && !finished_ && !eventful_) {
-            ++tally_.quietFrames;
-            tally_.quietAllocations += static_cast<double>(allocations_.GetCount());
+            ++frames;
+            allocations += static_cast<double>(counter_.GetCount());
         }
         eventful_ = false;
-        allocations_ = {};
+        counter_ = {};
     }
 
-    Tally& tally_;
-    AllocationCounter allocations_;
+    AllocationCounter counter_;
     bool eventful_ = false;
     bool finished_ = false;
 };
 
-/// From the countdown to the outcome screen, payout and save included.
-void WholeRace(benchmark::State& state) {
-    Tally tally;
-    std::optional<Driver> driver;
-    for ([[maybe_unused]] auto each : state) {
-        state.PauseTiming();
-        driver.emplace(Options{.seed = 1, .skipTutorials = true});
-        EnterRace(*driver);
-        FrameWatcher watcher(tally);
-        state.ResumeTiming();
-
-        RideRace(*driver, RidingStyle::Well);
-    }
-    state.counters["x_real_time"] = {tally.frames / kFramesPerSecond, benchmark::Counter::kIsRate};
-    state.counters["frames"] = {tally.frames, benchmark::Counter::kAvgIterations};
-    state.counters["quiet_frames"] = {tally.quietFrames, benchmark::Counter::kAvgIterations};
-    state.counters["allocations_per_quiet_frame"] = tally.quietAllocations / tally.quietFrames;
+/// Every quiet frame from the launch to the line, through wheelies, dodges, nitro and all the cameras.
+void QuietFramesOfARide(benchmark::State& state) {
+    Driver driver(SeededOptions());
+    EnterFirstRace(driver);
+    Session().raceInfo->playerInfo.nitroLevel = upgrades::Level::Level1;
+    Restart(driver);
+    QuietFrameWatcher quiet;
+    for ([[maybe_unused]] auto iteration : state) RideRace(driver, RidingStyle::Well);
+    state.counters["quiet_frames"] = quiet.frames;
+    state.counters["allocations"] = quiet.allocations;
 }
+
 BENCHMARK(WholeRace)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuietFrames)->Iterations(60);
+BENCHMARK(QuietFramesOfARide)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quartermile

@@ -94,7 +94,8 @@ void OnStartCameraFinished(const StartCameraFinishedEvent&) {
 }
 
 void EnableMotionBlur(bool enabled) {
-    if (PostEffect* blur = PostEffectStack::GetInstance().GetEffect(PostEffectKind::MotionBlur)) blur->enabled = enabled;
+    if (PostEffect* blur = PostEffectStack::GetInstance().GetEffect(PostEffectKind::MotionBlur))
+        blur->enabled = enabled;
 }
 
 }  // namespace quartermile

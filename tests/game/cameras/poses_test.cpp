@@ -135,10 +135,9 @@ TEST_F(ActionPhaseCameraTest, AShotIsTurnedRoundAndBlendedByTheLead) {
     const auto track = [](std::string node, Vec3 first, Vec3 second) {
         return NodeTrack{std::move(node), {{Frames(1), {.position = first}}, {Frames(2), {.position = second}}}};
     };
-    const SampledClip clip{.tracks = {track("center_of_mass", {1, 1, 1}, {1, 2, 1}),
-                                      track("center_of_mass_enemy", {0, 3, 0}, {0, 12, 0}),
-                                      track("Trajctory_Camera", {3, 5, 2}, {7, 10, 6}),
-                                      track("Trajctory_Target", {1, 0, 1}, {1, -3, 1})}};
+    const SampledClip clip{
+        .tracks = {track("center_of_mass", {1, 1, 1}, {1, 2, 1}), track("center_of_mass_enemy", {0, 3, 0}, {0, 12, 0}),
+                   track("Trajctory_Camera", {3, 5, 2}, {7, 10, 6}), track("Trajctory_Target", {1, 0, 1}, {1, -3, 1})}};
 
     const ActionPhaseCameraState shot(clip, 1, 2, {1, 2});
     EXPECT_THAT(shot.GetTransform(-4).position, IsNear({-3, -5, 2}));

@@ -70,6 +70,11 @@ protected:
 
 TEST_F(CameraSwitchingTest, TheShippedTuningShowsATightRaceAsADuelAndItsFinishInSlowMotion) {
     RaceTest::SetUp();
+    FilmRace();
+    const float playersTime = Race().playerRaceInfo.raceTime;
+
+    RaceTest::SetUp();
+    Session().raceInfo->opponentInfo.bikeRatingInfo.time = playersTime;
     EXPECT_EQ(FilmRace(), "start shifting duel finish");
     EXPECT_LT(slowestTime_, 1);
     EXPECT_EQ(GetTimeScale(), 1);
