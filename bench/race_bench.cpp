@@ -6,7 +6,10 @@
 #include "console/driver.h"
 #include "console/rider.h"
 #include "game/animation/animator_registry.h"
+#include "game/cameras/level_triggers.h"
 #include "headless/host_events.h"
+#include "host/engine/control_scheme.h"
+#include "host/engine/scene/trigger_volume.h"
 #include "host/engine/wall_clock.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
@@ -45,16 +48,6 @@ void WholeRace(benchmark::State& state) {
     state.counters["x_real_time"] = {WallClock::GetInstance().NowExactly() - start, benchmark::Counter::kIsRate};
 }
 
-/// Frames in the middle of a race, after the opponent's last shift.
-void QuietFrames(benchmark::State& state) {
-    Driver driver(SeededOptions());
-    EnterFirstRace(driver);
-    driver.Wait(16);
-    const AllocationCounter allocations;
-    for ([[maybe_unused]] auto iteration : state) driver.RunFrames(1);
-    allocations.Report(state);
-}
-
 /// Counts the frames of the loaded race in which the bikes are under way and no event occurs, and what they allocate.
 class QuietFrameWatcher : private EventReceiver {
 public:
@@ -63,6 +56,8 @@ public:
         listeners_.Add<PlayerFinishedEvent>(Game::GetInstance(), [this] { finished_ = true; });
         Watch<RaceStartedEvent, CountdownStateChangedEvent, RaceTrackSpawnDecoEvent, OpponentFinishedEvent>(
             Game::GetInstance());
+        Watch<ControlPulsedEvent>(Game::GetInstance());
+        Watch<TriggerVolumeEvent>(*FindTrigger(kFinishCameraTrigger));
         for (const auto& racer : {Race().player, Race().enemy}) {
             Watch<GearBoxShiftBeginEvent, GearBoxShiftFinishedEvent, NitroActivatedEvent>(*racer);
             const auto animator = GetBikeAnimator(*racer);
@@ -75,27 +70,28 @@ public:
     double allocations = 0;
 
 private:
+    /// A tap comes between two frames, and the save that it may cause is written at the end of the second.
     template <class... Events>
     void Watch(EventTarget& target) {
-        (listeners_.Add<Events>(target, [this] { eventful_ = true; }), ...);
+        (listeners_.Add<Events>(target, [this] { eventfulFrames_ = 2; }), ...);
     }
 
     void OnNextFrame() {
-        if (Race().hasStarted && !finished_ && !eventful_) {
+        if (Race().hasStarted && !finished_ && eventfulFrames_ <= 0) {
             ++frames;
             allocations += static_cast<double>(counter_.GetCount());
         }
-        eventful_ = false;
+        --eventfulFrames_;
         counter_ = {};
     }
 
     AllocationCounter counter_;
-    bool eventful_ = false;
+    int eventfulFrames_ = 0;
     bool finished_ = false;
 };
 
 /// Every quiet frame from the launch to the line, through wheelies, dodges, nitro and all the cameras.
-void QuietFramesOfARide(benchmark::State& state) {
+void QuietFrames(benchmark::State& state) {
     Driver driver(SeededOptions());
     EnterFirstRace(driver);
     Session().raceInfo->playerInfo.nitroLevel = upgrades::Level::Level1;
@@ -107,8 +103,7 @@ void QuietFramesOfARide(benchmark::State& state) {
 }
 
 BENCHMARK(WholeRace)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuietFrames)->Iterations(60);
-BENCHMARK(QuietFramesOfARide)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuietFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quartermile

@@ -189,5 +189,17 @@ TEST_F(CameraSwitchingTest, ARestartUnderAnyCameraLeavesNothingOfTheOldRace) {
     }
 }
 
+TEST_F(CameraSwitchingTest, AnExitInSlowMotionLeavesTheMenusWithoutCameraAndAtFullSpeed) {
+    StartTuned();
+    EnterActionPhase();
+    while (GetTimeScale() == 1 && State() == "ActionPhase") driver_->RunFrames(1);
+    ASSERT_EQ(Current(), "finish");
+
+    GameLogic::EmitTrigger("to_GS_Career");
+    Play("wait 1");
+    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(GetTimeScale(), 1);
+}
+
 }  // namespace
 }  // namespace quartermile
