@@ -10,6 +10,9 @@
 #include "headless/data/headless_sprites_storage.h"
 #include "headless/economy/headless_black_market.h"
 #include "headless/economy/headless_upgrades_helper.h"
+#include "headless/garage/headless_price_manager.h"
+#include "headless/garage/headless_rewards_helper.h"
+#include "headless/garage/headless_sorting_data.h"
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_link_manager.h"
@@ -59,6 +62,9 @@ void InstallServices(Host& host, const ContentFolder& content) {
 
     // Economy
     host.Install<HeadlessUpgradesHelper>(content);
+    host.Install<HeadlessPriceManager>(content);
+    host.Install<HeadlessRewardsHelper>();
+    host.Install<HeadlessSortingData>();
     host.Install<HeadlessBlackMarket>(content);
 
     // The race

@@ -25,6 +25,7 @@ HeadlessProfile::HeadlessProfile(const DataReader& data)
     : wallet_(data["wallet"]),
       inventory_(data["inventory"]),
       garage_(data["garage"]),
+      arrivals_(data["arrivals"]),
       career_(data["seasons"]),
       names_(data["names"]),
       statistics_(ReadStatistics(data["statistics"])),
@@ -33,7 +34,7 @@ HeadlessProfile::HeadlessProfile(const DataReader& data)
 
 Json HeadlessProfile::Save() const {
     return {{"wallet", wallet_.Save()}, {"inventory", inventory_.Save()},
-            {"garage", garage_.Save()}, {"seasons", career_.Save()},
+            {"garage", garage_.Save()}, {"arrivals", arrivals_.Save()}, {"seasons", career_.Save()},
             {"names", names_.Save()},   {"statistics", ToJson(statistics_)},
             {"prestige", prestige_},    {"dailyTasksUpdated", dailyTasksUpdated_}};
 }
@@ -133,6 +134,14 @@ upgrades::Levels HeadlessProfile::UpgradeBikeSubsystem(std::string_view bikeId, 
     LevelHelper::IncLevel(levels, subsystem);
     MarkChanged();
     return levels;
+}
+
+void HeadlessProfile::SetBikePromos(std::string_view bikeId, BikePromosType promos) {
+    if (promos.promoted) {
+        arrivals_.SetNew(bikeId);
+    } else {
+        arrivals_.SetOld(bikeId);
+    }
 }
 
 void HeadlessProfile::AddHelmet(std::string_view helmetId) {

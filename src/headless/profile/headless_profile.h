@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "headless/profile/profile_arrivals.h"
 #include "headless/profile/profile_career.h"
 #include "headless/profile/profile_garage.h"
 #include "headless/profile/profile_inventory.h"
@@ -64,6 +65,8 @@ public:
     void AddHelmet(std::string_view helmetId) override;
     bool IsNitroEffectObtained(std::string_view id) const override { return garage_.HasTrail(id); }
     void AddNitroEffect(std::string_view nitroEffectId) override;
+    NewArrivalsStorage& GetGarageNewArrivalsStorage() override { return arrivals_; }
+    void SetBikePromos(std::string_view bikeId, BikePromosType promos) override;
 
     /// In the premium edition an owned bike always has enough, and uses none.
     bool IsEnoughFuelPoints(std::string_view bikeId, int amount) const override;
@@ -104,6 +107,7 @@ private:
     ProfileWallet wallet_;
     ProfileInventory inventory_;
     ProfileGarage garage_;
+    ProfileArrivals arrivals_;
     ProfileCareer career_;
     ProfileNames names_;
     PlayerStatistics statistics_;

@@ -38,7 +38,11 @@ public:
 
     /// The bike shown in the menus, which the player may not own.
     BikeId menuSelectedBikeId;
+    /// Empty unless the garage shows its trails.
+    NitroEffectId menuSelectedNitroEffectId;
     BikeId lastInspectedBikeId;
+    HelmetId lastInspectedHelmetId;
+    NitroEffectId lastInspectedNitroEffectId;
     std::optional<BikeId> lastUnlockedBikeId;
     void ResetLastUnlockedBikeId() { lastUnlockedBikeId.reset(); }
 

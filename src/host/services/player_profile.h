@@ -6,6 +6,7 @@
 
 #include "host/engine/host.h"
 #include "host/services/career_progress.h"
+#include "host/services/new_arrivals_storage.h"
 #include "host/services/reward.h"
 
 namespace quartermile {
@@ -93,6 +94,8 @@ public:
     virtual void AddHelmet(std::string_view helmetId) = 0;
     virtual bool IsNitroEffectObtained(std::string_view nitroEffectId) const = 0;
     virtual void AddNitroEffect(std::string_view nitroEffectId) = 0;
+    virtual NewArrivalsStorage& GetGarageNewArrivalsStorage() = 0;
+    virtual void SetBikePromos(std::string_view bikeId, BikePromosType promos) = 0;
 
     // Fuel. A bike that is not owned has none.
 

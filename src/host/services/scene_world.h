@@ -12,6 +12,11 @@ enum class ZD_Type { Game, Menu };
 
 constexpr std::string_view ToString(ZD_Type type) { return type == ZD_Type::Game ? "Game" : "Menu"; }
 
+class TouchSensor;
+
+/// Where the camera of the menus stands.
+enum class MenuCameraType { GarageBike, GarageHelmet, GarageNitroEffect };
+
 /// A loaded level: the race track, or the backdrop of the menus.
 struct SceneLevel {
     /// Null when the level has no entity of that name.
@@ -22,7 +27,12 @@ struct SceneLevel {
         return nullptr;
     }
 
+    /// Dragging over the sensor turns the menu camera, for as long as the sensor lives.
+    void SetFreeCameraSensor(std::weak_ptr<TouchSensor> sensor) { freeCameraSensor = std::move(sensor); }
+
     ZD_Type levelType = ZD_Type::Menu;
+    MenuCameraType cameraType = MenuCameraType::GarageBike;
+    std::weak_ptr<TouchSensor> freeCameraSensor;
     /// They go with the level, after `LevelUnloadEvent`.
     std::vector<SceneEntityPtr> entities;
 };

@@ -1,0 +1,58 @@
+#include "headless/garage/headless_rewards_helper.h"
+
+#include <algorithm>
+
+#include "headless/data/headless_career_data.h"
+#include "headless/profile/headless_profile_manager.h"
+#include "host/services/cheat_params.h"
+
+namespace quartermile {
+namespace {
+
+bool HoldsBlueprint(const std::vector<Reward>& rewards, std::string_view bikeId) {
+    return std::ranges::any_of(rewards, [&](const Reward& reward) {
+        return reward.type == Reward::Type::Blueprint && reward.blueprint.bikeId == bikeId;
+    });
+}
+
+bool PaysBlueprint(const std::vector<TrackData>& tracks, std::string_view bikeId) {
+    return std::ranges::any_of(tracks,
+                               [&](const TrackData& track) { return HoldsBlueprint(track.reward.items, bikeId); });
+}
+
+bool IsSeasonReached(const VanityItemData& item) {
+    return item.unlockSeason.value_or(0) <= Profile().GetCurrentSeasonIndex();
+}
+
+}  // namespace
+
+std::optional<int> HeadlessRewardsHelper::GetBikeUnlockSeasonIdx(std::string_view bikeId) const {
+    CareerData& career = CareerData::GetInstance();
+    for (int index = career.GetSeasonsCount() - 1; index >= 0; --index) {
+        const SeasonData& season = career.GetSeason(index);
+        if (PaysBlueprint(season.ladderTracks, bikeId) || PaysBlueprint(season.bossTracks, bikeId)) return index;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> HeadlessRewardsHelper::GetBikeStarTaskUnlockSeasonIdx(std::string_view bikeId) const {
+    const auto& career = Hosted<HeadlessCareerData>();
+    std::optional<int> found;
+    for (int index = 0; index < career.GetSeasonsCount(); ++index) {
+        const SeasonRules& rules = career.GetSeasonRules(index);
+        if (rules.starBlueprint.bikeId != bikeId && !HoldsBlueprint(rules.starRewards, bikeId)) continue;
+        found = index;
+        if (HostedProfile().GetSeasonTally(index).stars < std::ssize(rules.starRewards)) break;
+    }
+    return found;
+}
+
+bool HeadlessRewardsHelper::IsUnlocked(const HelmetData& helmet) const {
+    return Cheats::CheatParams::GetInstance().UnlockHelmets || IsSeasonReached(helmet);
+}
+
+bool HeadlessRewardsHelper::IsUnlocked(const NitroEffectData& nitroEffect) const {
+    return Cheats::CheatParams::GetInstance().UnlockTrails || IsSeasonReached(nitroEffect);
+}
+
+}  // namespace quartermile
