@@ -4,6 +4,7 @@
 #include "ui/career/boss_message_popup.h"
 #include "ui/career/career.h"
 #include "ui/gameplay.h"
+#include "ui/garage/garage.h"
 #include "ui/hosts.h"
 #include "ui/lobby.h"
 #include "ui/popups/finish_common.h"
@@ -22,6 +23,7 @@ void LoadUIPackage() {
     Require(LoadDebugOverlay);
     Require(LoadMenuHost);
     Require(LoadPopUpHost);
+    Require(LoadGarage);
     Require(LoadFinishCommon);
     Require(LoadPrestigeLevelUp);
     Require(LoadPreRaceInfo);

@@ -33,10 +33,15 @@ HeadlessProfile::HeadlessProfile(const DataReader& data)
       dailyTasksUpdated_(data["dailyTasksUpdated"].Bool()) {}
 
 Json HeadlessProfile::Save() const {
-    return {{"wallet", wallet_.Save()}, {"inventory", inventory_.Save()},
-            {"garage", garage_.Save()}, {"arrivals", arrivals_.Save()}, {"seasons", career_.Save()},
-            {"names", names_.Save()},   {"statistics", ToJson(statistics_)},
-            {"prestige", prestige_},    {"dailyTasksUpdated", dailyTasksUpdated_}};
+    return {{"wallet", wallet_.Save()},
+            {"inventory", inventory_.Save()},
+            {"garage", garage_.Save()},
+            {"arrivals", arrivals_.Save()},
+            {"seasons", career_.Save()},
+            {"names", names_.Save()},
+            {"statistics", ToJson(statistics_)},
+            {"prestige", prestige_},
+            {"dailyTasksUpdated", dailyTasksUpdated_}};
 }
 
 void HeadlessProfile::AddSoftCurrency(int amount, Credit credit) {

@@ -50,6 +50,7 @@ void AddResultsFlow() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddAction("fillResults", FillResults);
     machine.AddAction("takeRaceFuel", TakeRaceFuel);
+    machine.AddCondition("testRide", IsTestRide);
     machine.AddCondition("canRaceAgain", CanRaceAgain);
     machine.AddCondition("raceCostsFuel", RaceCostsFuel);
     machine.AddCondition("hasRaceFuel", HasRaceFuel);

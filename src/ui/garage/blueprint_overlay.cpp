@@ -1,0 +1,34 @@
+#include "ui/garage/blueprint_overlay.h"
+
+#include "host/engine/localizer.h"
+#include "host/services/game_data.h"
+#include "host/services/sprites_storage.h"
+
+namespace quartermile {
+
+BlueprintOverlay::BlueprintOverlay(WidgetPtr root)
+    : clueText(root->Require<TextLabel>("clue_text")), root_(std::move(root)), progress_(root_->Require("progress")) {}
+
+void BlueprintOverlay::SetState(bool show, int collected, int required) const {
+    root_->SetVisible(show);
+    clueText->SetVisible(show);
+    if (!show || required <= 0) return;
+
+    const Localizer& localizer = Localizer::GetInstance();
+    progress_->Require<ProgressBar>("Progress")
+        ->SetValue(static_cast<float>(collected) / static_cast<float>(required), 0);
+    progress_->Require<TextLabel>("blueprints_collected")->SetText(localizer.GetFraction(collected, required));
+    root_->Require<TextLabel>("number")->SetText(localizer.FormatCount(required));
+}
+
+void BlueprintOverlay::SetBike(const std::optional<BikeId>& bikeId) const {
+    root_->Require("blueprint")->SetVisible(bikeId.has_value());
+    progress_->SetVisible(bikeId.has_value());
+    if (!bikeId) return;
+
+    root_->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(*bikeId));
+    root_->Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(*bikeId));
+    root_->Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(*bikeId).fullName);
+}
+
+}  // namespace quartermile
