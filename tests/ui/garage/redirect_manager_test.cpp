@@ -1,0 +1,71 @@
+#include "ui/garage/redirect_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "ui/garage/garage_test.h"
+#include "headless/data/headless_career_data.h"
+#include "headless/profile/headless_profile_manager.h"
+#include "host/engine/format.h"
+#include "host/engine/localizer.h"
+#include "host/services/game_session.h"
+
+namespace quartermile {
+namespace {
+
+using testing::HasSubstr;
+
+using GarageRedirectTest = GarageEditionTest;
+IN_BOTH_EDITIONS(GarageRedirectTest);
+
+std::string TitleOf(int season) {
+    return Localizer::GetInstance().Resolve(CareerData::GetInstance().GetSeasonTitle(season));
+}
+
+TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
+    const struct {
+        std::string tab, item, clue;
+        int season;
+    } cases[]{
+        {"bikes_btn", "flint", "blueprint_clue", 1},
+        {"helmets_btn", "laurel", "helmet_trail_lock", 2},
+        {"trails_btn", "heat_haze", "helmet_trail_lock", 1},
+    };
+    for (const auto& [tab, item, clue, season] : cases) {
+        SCOPED_TRACE(item);
+        Start();
+        Enter();
+        if (CanTap(tab)) Play("tap " + tab);
+        Select(item);
+        EXPECT_THAT(Text(clue), HasSubstr(TitleOf(season)));
+        EXPECT_FALSE(ShowsPrice() || IsShown("race_btn"));
+        Play("tap redirect_btn; until CareerLayout");
+        EXPECT_EQ(Session().currentSeasonIdx, season);
+    }
+}
+
+TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
+    Start();
+    const int starsOfSeason = static_cast<int>(Hosted<HeadlessCareerData>().GetSeasonRules(0).starRewards.size());
+    HostedProfile().SetSeasonTally(0, {.stars = starsOfSeason});
+    Enter();
+    Select("apogee");
+    EXPECT_EQ(Text("redirect_btn"), Localize("STR_REDIRECT_STAR_TASKS"));
+
+    CareerData::GetInstance().GetSeason(2).bossTracks[0].reward.items.push_back(
+        {.type = Reward::Type::Blueprint, .blueprint = {.bikeId = "apogee", .count = 1}});
+    Reenter();
+    Select("apogee");
+    EXPECT_EQ(Text("redirect_btn"), Localize(IsFreemium() ? "STR_REDIRECT_CAREER" : "STR_REDIRECT_STAR_TASKS"));
+    Play("tap redirect_btn");
+    EXPECT_EQ(Session().currentSeasonIdx, IsFreemium() ? 2 : 1);
+}
+
+TEST_F(GarageTest, TheHintOfASeasonThatIsNotFoundHasNoTitle) {
+    Start();
+    const std::string untitled = Format(Localize("STR_HELMET_UNLOCK_HINT"), "");
+    EXPECT_EQ(FormatUnlockHint("STR_HELMET_UNLOCK_HINT", std::nullopt), untitled);
+    EXPECT_EQ(FormatUnlockHint("STR_HELMET_UNLOCK_HINT", CareerData::GetInstance().GetSeasonsCount()), untitled);
+}
+
+}  // namespace
+}  // namespace quartermile
