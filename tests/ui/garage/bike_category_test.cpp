@@ -1,14 +1,14 @@
-#include <gmock/gmock.h>
-
 #include <set>
 
-#include "ui/garage/garage_test.h"
+#include <gmock/gmock.h>
+
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/services/game_data.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/upgrades_helper.h"
+#include "ui/garage/garage_test.h"
 
 namespace quartermile {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/garage/garage_test.h"
 #include "host/engine/format.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
 #include "host/services/player_profile.h"
 #include "host/services/purchase_events.h"
+#include "ui/garage/garage_test.h"
 
 namespace quartermile {
 namespace {

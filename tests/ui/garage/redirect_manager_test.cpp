@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "ui/garage/garage_test.h"
 #include "headless/data/headless_career_data.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
 #include "host/services/game_session.h"
+#include "ui/garage/garage_test.h"
 
 namespace quartermile {
 namespace {

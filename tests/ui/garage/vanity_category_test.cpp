@@ -1,9 +1,9 @@
-#include "ui/garage/garage_test.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game_data.h"
 #include "host/services/game_session.h"
+#include "ui/garage/garage_test.h"
 
 namespace quartermile {
 namespace {
