@@ -1,10 +1,12 @@
 #include "game/game_package.h"
 
+#include "game/animation/chest_scene.h"
 #include "game/cheats/cheat.h"
 #include "game/input/input_package.h"
 #include "game/level_handlers.h"
 #include "game/rewards/rewards_package.h"
 #include "host/engine/log.h"
+#include "host/engine/scene/prefab_instance.h"
 #include "host/services/game.h"
 #include "ui/ui_package.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 void OnShutdown(const GameShutdownEvent&) {
     WriteLog("OnShutdown");
+    GamePackage::GetInstance().ChestContainer->Unload();
     GamePackage::GetInstance().listeners.Clear();
 }
 
@@ -23,7 +26,11 @@ void AddGlobalListeners(ListenerGroup& listeners) {
     listeners.Add(game, OnLevelUnload);
     listeners.Add(game, OnRaceTrackSpawnDeco);
     listeners.Add(game, Cheat::OnDebugCommandReceived);
+    listeners.Add(game, OnChestSceneStateEnter, false);
+    listeners.Add(game, OnChestSceneStateLeave, false);
 }
+
+void PreloadChest() { GamePackage::GetInstance().ChestContainer = CloneChestContainer(); }
 
 }  // namespace
 
@@ -38,6 +45,7 @@ void LoadGamePackage() {
     GamePackage& package = GamePackage::GetInstance();
     package.EnableTrafficCarSpawn = true;
     AddGlobalListeners(package.listeners);
+    PreloadChest();
 }
 
 }  // namespace quartermile

@@ -27,10 +27,12 @@
 #include "headless/race/racer_rigs.h"
 #include "headless/rewards/headless_achievement_manager.h"
 #include "headless/rewards/headless_consolation_prize_manager.h"
+#include "headless/rewards/prize_road.h"
 #include "headless/rewards/results_flow.h"
 #include "headless/rewards/reward_relay.h"
 #include "headless/scene/scene_content.h"
 #include "headless/screens/boss_intros.h"
+#include "headless/screens/chest_screens.h"
 #include "headless/screens/download_popup.h"
 #include "headless/screens/fuel_popups.h"
 #include "headless/screens/headless_top_bar.h"
@@ -82,6 +84,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<ScriptConsolationPrizeGenerator>();
     host.Install<HeadlessConsolationPrizeManager>(content);
     AddResultsFlow();
+    host.Install<PrizeRoad>();
 
     // Online
     host.Install<HeadlessDLCManager>();
@@ -93,6 +96,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessTopBar>();
     host.Install<NotEnoughPopups>(content);
     RegisterDownloadPopup();
+    host.Install<ChestScreens>();
     RegisterLowRankWarning();
     RegisterFuelPopups();
     host.Install<BossIntros>();

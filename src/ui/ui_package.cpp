@@ -3,15 +3,24 @@
 #include "game/logic.h"
 #include "ui/career/boss_message_popup.h"
 #include "ui/career/career.h"
+#include "ui/chest_scene_layout.h"
 #include "ui/gameplay.h"
 #include "ui/garage/garage.h"
 #include "ui/hosts.h"
+#include "ui/inventory.h"
 #include "ui/lobby.h"
+#include "ui/popups/blueprint_prize_popup.h"
+#include "ui/popups/card_info_popup.h"
+#include "ui/popups/chest_prize_popup.h"
 #include "ui/popups/finish_common.h"
+#include "ui/popups/hard_currency_prize_popup.h"
+#include "ui/popups/new_bike_unlocked.h"
 #include "ui/popups/pre_race_info.h"
 #include "ui/popups/prestige_level_up.h"
 #include "ui/popups/race_outcome_title.h"
+#include "ui/popups/upgrade_card_prize_popup.h"
 #include "ui/top_bar.h"
+#include "ui/upgrades/upgrades_layout.h"
 
 namespace quartermile {
 
@@ -23,11 +32,20 @@ void LoadUIPackage() {
     Require(LoadDebugOverlay);
     Require(LoadMenuHost);
     Require(LoadPopUpHost);
+    Require(LoadInventory);
+    Require(LoadChestSceneLayout);
     Require(LoadGarage);
+    Require(LoadUpgradesLayout);
     Require(LoadFinishCommon);
     Require(LoadPrestigeLevelUp);
     Require(LoadPreRaceInfo);
+    Require(LoadCardInfoPopUp);
+    Require(LoadHardCurrencyPrizePopUp);
+    Require(LoadBlueprintPrizePopUp);
+    Require(LoadChestPrizePopUp);
+    Require(LoadUpgradeCardPrizePopUp);
     Require(LoadRaceOutcomeTitle);
+    Require(LoadNewBikeUnlocked);
     Require(LoadCareer);
     Require(LoadBossMessagePopup);
 }

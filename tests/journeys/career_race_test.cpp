@@ -1,6 +1,7 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "host/services/game_session.h"
 #include "host/services/race_event.h"
+#include "support/prize_screens.h"
 #include "support/race_test.h"
 #include "ui/rewarder.h"
 
@@ -22,7 +23,11 @@ protected:
         return seen + Play("show; status");
     }
 
-    void ReturnToCareer() { Play("tap forward_btn; until CareerLayout"); }
+    void ReturnToCareer() {
+        Play("tap forward_btn");
+        PassPrizeScreens(*driver_);
+        Play("until CareerLayout");
+    }
 
     int Balance() const { return driver_->GetStatus().soft; }
     static int LadderRacesWon() { return Profile().GetSeason(0).GetCurrentLadderTrackIndex(); }

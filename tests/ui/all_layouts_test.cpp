@@ -4,6 +4,9 @@
 #include "host/engine/layout_registry.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/widget_loader.h"
+#include "host/services/chest_generator.h"
+#include "host/services/game_session.h"
+#include "host/services/player_profile.h"
 #include "support/game_test.h"
 
 namespace quartermile {
@@ -14,11 +17,29 @@ protected:
     /// Brings a game that stands in its lobby to a resting place where the layout can load. Most need no line here.
     void Prepare(const std::string& layoutName) {
         const std::map<std::string, std::function<void()>> preparations{
-            {"FinishPopUpCommon", [this] { FinishRace(); }},      {"GamePlay", [this] { FinishRace(); }},
-            {"LowRankPopUp", [this] { Play("tap career_btn"); }}, {"PreRaceInfoLayout", [this] { FinishRace(); }},
+            {"FinishPopUpCommon", [this] { FinishRace(); }},
+            {"GamePlay", [this] { FinishRace(); }},
+            {"LowRankPopUp", [this] { Play("tap career_btn"); }},
+            {"PreRaceInfoLayout", [this] { FinishRace(); }},
             {"RaceOutcomeTitle", [this] { FinishRace(); }},
+            {"CardInfoPupUp", [] { Session().selectedUpgradeCard.emplace(); }},
+            {"ChestPrizePopUp", HoldPrizes},
+            {"BlueprintPrizePopUp", HoldPrizes},
+            {"HardCurrencyPrizePopUp", HoldPrizes},
+            {"UpgradeCardPrizePopUp", HoldPrizes},
+            {"NewBikeUnlocked", HoldPrizes},
         };
         if (preparations.contains(layoutName)) preparations.at(layoutName)();
+    }
+
+    static void HoldPrizes() {
+        const Blueprint blueprint{"burr", 1};
+        Profile().AddBlueprint(blueprint);
+        Session().generatedChest = ChestGenerator::GetInstance().GenerateChest("gift");
+        Session().raceInfo.emplace().levelInfo.reward =
+            RewardList{{{.type = Reward::Type::HardCurrency},
+                        {.type = Reward::Type::UpgradeCard},
+                        {.type = Reward::Type::Blueprint, .blueprint = blueprint}}};
     }
 
     /// Ends on the results, where the racers still exist and nothing moves on by itself.

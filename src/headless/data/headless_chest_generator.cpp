@@ -6,6 +6,7 @@
 #include "headless/content/item_json.h"
 #include "host/engine/math_helpers.h"
 #include "host/services/game.h"
+#include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 
 namespace quartermile {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMostStacks = 20;
 constexpr int kMostCardsInStack = 999;
 constexpr int kCertain = 100;
+constexpr std::array<std::string_view, 6> kChestTypeNames{"Common",    "ShopSmall", "ShopMedium",
+                                                          "ShopLarge", "SideJob",   "Tutorial"};
 
 template <class Range>
 auto PickOne(const Range& range) {
@@ -49,6 +52,7 @@ ChestPtr HeadlessChestGenerator::GenerateChest(std::string_view cardsRule) {
     const auto found = rules_.find(cardsRule);
     if (found == rules_.end()) return nullptr;
     const auto& [name, rule] = *found;
+    Session().chestType = rule.type;
 
     const auto chest = std::make_shared<Chest>(Chest{name, {}, rule.blueprints});
     for (const UpgradeCard& card : rule.cards) AddCards(*chest, card);
@@ -81,8 +85,9 @@ HeadlessChestGenerator::Draw HeadlessChestGenerator::ReadDraw(const DataReader& 
 }
 
 HeadlessChestGenerator::Rule HeadlessChestGenerator::ReadRule(const DataReader& data) {
-    data.AllowOnly({"cards", "draws", "blueprints"});
+    data.AllowOnly({"type", "cards", "draws", "blueprints"});
     Rule rule;
+    if (const auto type = data.Find("type")) rule.type = type->Named<Chest::Type>(kChestTypeNames);
     for (const DataReader& card : data.OptionalItems("cards")) {
         card["count"].Int(1, kMostCardsInStack);
         rule.cards.push_back(ReadUpgradeCard(card));

@@ -16,6 +16,7 @@ public:
     explicit HeadlessChestGenerator(const ContentFolder& content);
 
     /// Cards of one kind make one entry. A drawn bike-specific card is for a bike that the player owns.
+    /// The run record's `chestType` becomes the rule's.
     ChestPtr GenerateChest(std::string_view cardsRule) override;
     void OpenChest(const Chest& chest) override;
 
@@ -34,6 +35,7 @@ private:
     };
 
     struct Rule {
+        Chest::Type type = Chest::Type::Common;
         std::vector<UpgradeCard> cards;
         std::vector<Draw> draws;
         std::vector<Blueprint> blueprints;

@@ -7,6 +7,7 @@
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
 #include "host/engine/math_helpers.h"
+#include "host/services/dlc_manager.h"
 
 namespace quartermile {
 namespace {
@@ -97,6 +98,10 @@ const BikeData& HeadlessGameData::GetBike(std::string_view bikeId) const {
 
 int HeadlessGameData::GetBlueprintCostForBike(std::string_view bikeId) const {
     return GetBikeSpec(bikeId).blueprintCost;
+}
+
+bool HeadlessGameData::BikeNeedsDLC(std::string_view bikeId) const {
+    return GetSaleTerms(bikeId).needsDownload && !IS_DLC_LOADED();
 }
 
 const HelmetData* HeadlessGameData::GetHelmet(std::string_view helmetId) const {

@@ -75,6 +75,7 @@ public:
     const BikeData& GetBike(std::string_view bikeId) const override;
     const BikeId& GetDefaultBikeId() const override { return startingKit_.bike; }
     int GetBlueprintCostForBike(std::string_view bikeId) const override;
+    bool BikeNeedsDLC(std::string_view bikeId) const override;
     const std::vector<HelmetData>& GetHelmets() const override { return helmets_; }
     const HelmetData* GetHelmet(std::string_view helmetId) const override;
     const std::vector<NitroEffectData>& GetNitroEffects() const override { return trails_; }

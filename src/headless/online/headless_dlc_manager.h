@@ -11,6 +11,7 @@ public:
     HeadlessDLCManager();
 
     bool IsLoaded() const override;
+    std::int64_t GetDownloadContentSize() const override { return 191'365'120; }
     void Download();
 
 private:

@@ -76,9 +76,10 @@ bool ProfileInventory::AddBlueprint(const Blueprint& blueprint) {
     const bool hadAll = HasAllBlueprints(blueprint.bikeId);
     int& count = blueprints_[blueprint.bikeId];
     count = SaturatingAdd(count, blueprint.count);
-    if (hadAll || !HasAllBlueprints(blueprint.bikeId)) return false;
+    if (!HasAllBlueprints(blueprint.bikeId)) return false;
+    // Also for a spare blueprint, which brings up the new-bike popup again.
     lastCompletedBikeId_ = blueprint.bikeId;
-    return true;
+    return !hadAll;
 }
 
 const Chest& ProfileInventory::GetChest(int index) const {

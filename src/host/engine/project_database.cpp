@@ -5,6 +5,7 @@
 
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
+#include "host/engine/scene/prefab_instance.h"
 
 namespace quartermile {
 
@@ -60,6 +61,19 @@ bool ProjectDatabase::Add(std::string path, Definition definition) {
     if (byName_.contains(name)) return false;
     byName_.emplace(std::move(name), &byPath_.emplace(std::move(path), std::move(definition)).first->second);
     return true;
+}
+
+void ProjectDatabase::AddInstance(std::shared_ptr<PrefabInstance> instance) {
+    instances_.push_back(std::move(instance));
+}
+
+void ProjectDatabase::RemoveInstance(const PrefabInstance& instance) {
+    std::erase_if(instances_, [&](const auto& held) { return held.get() == &instance; });
+}
+
+void ProjectDatabase::AdvanceInstances(float seconds) {
+    // Over a copy: a handler may remove an instance.
+    for (const auto& instance : std::vector(instances_)) instance->Advance(seconds);
 }
 
 }  // namespace quartermile

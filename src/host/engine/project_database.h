@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +10,8 @@
 #include "host/engine/host.h"
 
 namespace quartermile {
+
+class PrefabInstance;
 
 /// An entity of the project's data: named parameters, read by type. Reading a missing parameter, or one of another
 /// type, fails an assertion that names `place`.
@@ -46,7 +49,15 @@ public:
     /// False when the path, or the name at its end, is taken.
     bool Add(std::string path, Definition definition);
 
+    /// The instances that stand in the world, whichever level is loaded.
+    const std::vector<std::shared_ptr<PrefabInstance>>& GetInstances() const { return instances_; }
+    void AddInstance(std::shared_ptr<PrefabInstance> instance);
+    void RemoveInstance(const PrefabInstance& instance);
+    /// Once a frame: their clips and particles move on.
+    void AdvanceInstances(float seconds);
+
 private:
+    std::vector<std::shared_ptr<PrefabInstance>> instances_;
     std::map<std::string, Definition, std::less<>> byPath_;
     std::map<std::string, const Definition*, std::less<>> byName_;
 };

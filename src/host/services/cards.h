@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "host/services/item_ids.h"
@@ -9,8 +10,13 @@
 namespace quartermile {
 
 namespace Card {
+
 enum class Rarity { Common, Special, Extreme, BikeSpecific };
-}
+
+/// The rarity's name as shown: a text key with its "$".
+std::string_view ToDisplayString(Rarity rarity);
+
+}  // namespace Card
 
 /// So many upgrade cards of one kind.
 struct UpgradeCard {
@@ -34,6 +40,9 @@ struct Blueprint {
 };
 
 struct Chest {
+    /// What a chest looks like.
+    enum class Type { Common, ShopSmall, ShopMedium, ShopLarge, SideJob, Tutorial };
+
     CardsDropRule cardsRule;
     std::vector<UpgradeCard> bikeUpgradeCards;
     std::vector<Blueprint> blueprints;

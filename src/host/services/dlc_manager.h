@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/engine/host.h"
 
 namespace quartermile {
@@ -8,6 +10,8 @@ namespace quartermile {
 class DLCManager : public Service<DLCManager> {
 public:
     virtual bool IsLoaded() const = 0;
+    /// Bytes.
+    virtual std::int64_t GetDownloadContentSize() const = 0;
 };
 
 /// Unlike the build constants, this turns true while the game runs.

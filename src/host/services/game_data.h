@@ -58,6 +58,8 @@ public:
     virtual const BikeId& GetDefaultBikeId() const = 0;
     /// How many blueprints unlock the bike; 0 when it needs none.
     virtual int GetBlueprintCostForBike(std::string_view bikeId) const = 0;
+    /// Whether the bike is part of the content pack, and the pack is not on the device.
+    virtual bool BikeNeedsDLC(std::string_view bikeId) const = 0;
 
     virtual const std::vector<HelmetData>& GetHelmets() const = 0;
     /// Null for an unknown id.

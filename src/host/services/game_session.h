@@ -47,7 +47,9 @@ public:
     void ResetLastUnlockedBikeId() { lastUnlockedBikeId.reset(); }
 
     ChestPtr generatedChest;
-    UpgradeCard selectedUpgradeCard;
+    /// How the chest-opening scene shows it.
+    Chest::Type chestType = Chest::Type::Common;
+    std::optional<UpgradeCard> selectedUpgradeCard;
 
     /// The gaps in rating from which a race counts as easy and as hard.
     int bikeRatingDifficultyQuotientEasy = 0;

@@ -15,7 +15,7 @@ constexpr std::string_view ToString(ZD_Type type) { return type == ZD_Type::Game
 class TouchSensor;
 
 /// Where the camera of the menus stands.
-enum class MenuCameraType { GarageBike, GarageHelmet, GarageNitroEffect };
+enum class MenuCameraType { GarageBike, GarageHelmet, GarageNitroEffect, Upgrades };
 
 /// A loaded level: the race track, or the backdrop of the menus.
 struct SceneLevel {
@@ -30,7 +30,13 @@ struct SceneLevel {
     /// Dragging over the sensor turns the menu camera, for as long as the sensor lives.
     void SetFreeCameraSensor(std::weak_ptr<TouchSensor> sensor) { freeCameraSensor = std::move(sensor); }
 
+    void EnableLights(bool enable) { lightsEnabled = enable; }
+    /// A light sweeps once over the bike.
+    void ShowMovingLightEffect() { ++movingLightEffectsShown; }
+
     ZD_Type levelType = ZD_Type::Menu;
+    bool lightsEnabled = true;
+    int movingLightEffectsShown = 0;
     MenuCameraType cameraType = MenuCameraType::GarageBike;
     std::weak_ptr<TouchSensor> freeCameraSensor;
     /// They go with the level, after `LevelUnloadEvent`.

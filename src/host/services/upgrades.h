@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace quartermile {
 namespace upgrades {
@@ -9,6 +10,9 @@ enum class Subsystem { Engine, Nitro, Gearbox, Wheels, Intake, Body };
 
 inline constexpr std::array kSubsystems{Subsystem::Engine, Subsystem::Nitro,  Subsystem::Gearbox,
                                         Subsystem::Wheels, Subsystem::Intake, Subsystem::Body};
+
+/// The subsystem's name as shown: a text key with its "$".
+std::string_view ToDisplayString(Subsystem subsystem);
 
 enum class Level { Level0, Level1, Level2, Level3, Level4, Level5, Level6 };
 

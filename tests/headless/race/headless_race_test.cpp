@@ -5,6 +5,7 @@
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
+#include "support/prize_screens.h"
 #include "support/race_test.h"
 
 namespace quartermile {
@@ -40,6 +41,7 @@ TEST_F(HeadlessRaceTest, TheIntroEndsByItselfByATapOrAtOnceForALesson) {
     EXPECT_THAT(heard_, ElementsAre("camera"));
 
     Play("drive; until FinishPopUpCommon; back");
+    PassPrizeScreens(*driver_);
     EXPECT_EQ(heard_.size(), 1u) << "the start camera ends once a race";
     heard_.clear();
     EnterActionPhase();
@@ -156,6 +158,7 @@ TEST_F(HeadlessRaceTest, AnOpponentFarBehindIsCountedBeforeTheLevelGoes) {
     Play("drive; until FinishPopUpCommon");
     ASSERT_TRUE(opponent.events.empty());
     Play("back");
+    PassPrizeScreens(*driver_);
 
     ASSERT_EQ(opponent.events.size(), 1u);
     EXPECT_NEAR(opponent.events[0].raceInfo.raceTime, 100, 1);

@@ -1,0 +1,128 @@
+#include "ui/upgrades/upgrades_layout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/cheats/cheat.h"
+#include "host/engine/format.h"
+#include "host/engine/math_helpers.h"
+#include "host/services/bike_rating_manager.h"
+#include "host/services/game.h"
+#include "host/services/game_data.h"
+#include "host/services/game_session.h"
+#include "host/services/purchase_events.h"
+#include "host/services/scene_world.h"
+#include "host/services/top_bar.h"
+#include "ui/base.h"
+#include "ui/popups/not_enough_currency_popup.h"
+#include "ui/script_transaction.h"
+#include "ui/utils.h"
+
+namespace quartermile {
+namespace UI {
+namespace {
+
+constexpr float kRatingBarTransition = 500;
+
+const BikeData& CurrentBike() { return GameData::GetInstance().GetBike(Session().playerBikeId); }
+
+upgrades::Levels CurrentLevels() { return Profile().GetBike(Session().playerBikeId).bikeUpgrades; }
+
+int RatingAt(const upgrades::Levels& levels) {
+    return BikeRatingManager::GetInstance().GetBikeRating(CurrentBike(), levels).rating;
+}
+
+}  // namespace
+
+UpgradesLayout::UpgradesLayout(WidgetPtr root)
+    : HostingLayout(std::move(root)), ratingPanel_(root_->Require("right")) {}
+
+void UpgradesLayout::DidLoad() {
+    TopBar::GetInstance().UpdateLocation("$STR_TOP_BAR_UPGRADES");
+    SceneWorld::GetInstance().GetCurrentLevel().cameraType = MenuCameraType::Upgrades;
+    Cheat::CopyUpgradeSwitches();
+    LoadSubsystems();
+    listeners_.Add(Game::GetInstance(), this, &UpgradesLayout::OnSoftCurrencyOrderCommit);
+    // The state machine binds it, and the tutorials count on it.
+    root_->Require<ButtonBox>("redirect_btn");
+}
+
+void UpgradesLayout::WillUnload() {
+    for (const auto& [subsystem, row] : subsystemWidgets) row->SetState(SubsystemWidgetStateId::Undefined);
+}
+
+void UpgradesLayout::LoadSubsystems() {
+    const SubsystemWidgetFactory factory;
+    const WidgetPtr list = root_->Require("left");
+    int place = 0;
+    for (const upgrades::Subsystem subsystem : upgrades::kSubsystems) {
+        auto& row = subsystemWidgets[subsystem] = factory.CreateWidget(*this, subsystem, CurrentLevels()[subsystem]);
+        ReplacePlaceholderWidget(*list, Format("%d", ++place), row->root);
+        row->UpdateState();
+    }
+}
+
+void UpgradesLayout::Update() {
+    UpdateRatingPanel();
+
+    int best = 0;
+    for (const auto& [subsystem, row] : subsystemWidgets) {
+        row->UpdateRatingInfo();
+        if (row->canPerformUpgrade) best = std::max(best, row->ratingIncrease);
+    }
+    for (const auto& [subsystem, row] : subsystemWidgets) {
+        row->ShowRecommendedLabel(row->canPerformUpgrade && row->ratingIncrease == best);
+    }
+}
+
+void UpgradesLayout::UpdateRatingPanel() {
+    const int current = RatingAt(CurrentLevels());
+    const int min = RatingAt(LevelHelper::GetMinLevels());
+    const int max = RatingAt(LevelHelper::GetMaxLevels());
+    Assert(min != max, "the bike's upgrades do not change its rating");
+
+    ratingPanel_->Require<TextLabel>("cur_rank")->SetText(Format("%d", current));
+    ratingPanel_->Require<TextLabel>("total_rank")->SetText(Format("%d", max));
+    const float share = static_cast<float>(current - min) / static_cast<float>(max - min);
+    ratingPanel_->Require("progress")
+        ->Require<ProgressBar>("current")
+        ->SetValue(MathHelpers::Clamp01(share), kRatingBarTransition);
+}
+
+void UpgradesLayout::PerformUpgrade(upgrades::Subsystem subsystem) {
+    SceneWorld::GetInstance().GetCurrentLevel().ShowMovingLightEffect();
+
+    const BikeId bikeId = Session().playerBikeId;
+    const int oldRating = RatingAt(CurrentLevels());
+    const upgrades::Levels newLevels = Profile().UpgradeBikeSubsystem(bikeId, subsystem);
+    Game::GetInstance().Dispatch(SubsystemUpgradedEvent{subsystem, newLevels[subsystem], bikeId});
+    Session().playerBikeRating = BikeRatingManager::GetInstance().CommitBikeRating(oldRating, CurrentBike(), newLevels);
+
+    SubsystemWidget& row = *subsystemWidgets.at(subsystem);
+    row.level = newLevels[subsystem];
+    row.UpdateState();
+
+    TopBar::GetInstance().UpdateCurrency();
+    TopBar::GetInstance().UpdateBikeInfo();
+}
+
+void UpgradesLayout::OrderUpgrade(int softPrice, const UpgradeCard& cards) {
+    ThrowNotEnoughSoftCurrencyPopUp(softPrice);
+    // Only now: placing an order fails an earlier one, and that must not drop this upgrade.
+    pendingUpgrade_ = cards;
+}
+
+void UpgradesLayout::OnSoftCurrencyOrderCommit(const SoftCurrencyOrderProcessedEvent& event) {
+    const std::optional<UpgradeCard> cards = std::exchange(pendingUpgrade_, std::nullopt);
+    if (!cards || !event.succeeded) return;
+    // The order has paid the soft price, and nothing else.
+    if (ScriptTransaction({{ScriptTransactionItemType::UpgradeCard, *cards}}).Perform()) {
+        PerformUpgrade(cards->subsystemType);
+    }
+}
+
+}  // namespace UI
+
+void LoadUpgradesLayout() { UI::RegisterLayout<UI::UpgradesLayout>("UpgradesLayout", "upgrade/default"); }
+
+}  // namespace quartermile
