@@ -1,3 +1,4 @@
+#include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/services/chest_scene_events.h"
 #include "host/services/game.h"
@@ -19,7 +20,9 @@ const Reward kChest{.type = Reward::Type::Chest, .cardsRule = "first_win"};
 const Reward kGold{.type = Reward::Type::HardCurrency, .currencyAmount = 1250};
 const Reward kCard{.type = Reward::Type::UpgradeCard, .card = {.count = 3}};
 
-Reward Blueprints(const BikeId& bike, int count) { return {.type = Reward::Type::Blueprint, .blueprint = {bike, count}}; }
+Reward Blueprints(const BikeId& bike, int count) {
+    return {.type = Reward::Type::Blueprint, .blueprint = {bike, count}};
+}
 
 int Need(std::string_view bike) { return GameData::GetInstance().GetBlueprintCostForBike(bike); }
 
@@ -33,7 +36,8 @@ protected:
     /// Up to the first frame of the cards of a chest opened in the menus; the n-th has a count of n.
     void OpenChestOf(int cards) {
         Session().generatedChest = std::make_shared<Chest>();
-        for (int count = 1; count <= cards; ++count) Session().generatedChest->bikeUpgradeCards.push_back({.count = count});
+        for (int count = 1; count <= cards; ++count)
+            Session().generatedChest->bikeUpgradeCards.push_back({.count = count});
         GameLogic::EmitTrigger("to_GS_OpenChest");
         Play("until ChestSceneLayout; tap Sensor; until ChestPrizePopUp");
     }
@@ -44,7 +48,8 @@ protected:
     int ParticlesShown() {
         const std::string shown = Play("show");
         int count = 0;
-        for (auto at = shown.find("reveal_particle"); at != shown.npos; at = shown.find("reveal_particle", at + 1)) ++count;
+        for (auto at = shown.find("reveal_particle"); at != shown.npos; at = shown.find("reveal_particle", at + 1))
+            ++count;
         return count;
     }
     void WaitOutSkipDelay() { driver_->Wait(GlobalParams::GetInstance().GetFloatParam("GachaSkipDelay") + 0.1); }
@@ -82,6 +87,17 @@ TEST_F(PrizePopUpsTest, NeitherALostRaceNorOneLeftByTheGarageOwesAPopUp) {
     Lose(TrackType::Boss, {kGold, kChest});
     Play("back");
     EXPECT_EQ(State(), "Career");
+}
+
+TEST_F(PrizePopUpsTest, ASideJobsChestLooksLikeOne) {
+    Start();
+    const int racesBeforeChest = Profile().GetSideJob(0).racesForPriceCount;
+    HostedProfile().SetSeasonTally(0, {.sideJobWins = racesBeforeChest});
+    std::vector reward(static_cast<std::size_t>(racesBeforeChest), kGold);
+    reward.push_back(kChest);
+    WinAndGoOn(TrackType::SideJob, reward);
+    EXPECT_EQ(Session().chestType, Chest::Type::SideJob);
+    EXPECT_THAT(PassPrizeScreens(*driver_), testing::ElementsAre("ChestScene", "ChestCards"));
 }
 
 TEST_F(PrizePopUpsTest, TheChestRevealsACardASecondAndATapShowsTheRest) {
