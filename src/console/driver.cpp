@@ -115,6 +115,7 @@ Status Driver::GetStatus() const {
                   .market = profile.GetBlackMarketCurrency(),
                   .level = profile.GetPlayerLevel(),
                   .prestige = profile.GetPrestige(),
+                  .tutorial = std::string(Hosted<HeadlessTutorialManager>().GetActiveId()),
                   .listeners = census.Count(Census::Kind::Listener),
                   .tasks = TaskScheduler::GetInstance().CountLive(),
                   .widgets = census.Count(Census::Kind::Widget)};

@@ -5,6 +5,7 @@
 #include "game/input/input_package.h"
 #include "game/level_handlers.h"
 #include "game/rewards/rewards_package.h"
+#include "game/tutorial/tutorial_package.h"
 #include "host/engine/log.h"
 #include "host/engine/scene/prefab_instance.h"
 #include "host/services/game.h"
@@ -40,6 +41,7 @@ void LoadGamePackage() {
     Require(LoadRewardsPackage);
     Require(LoadInputPackage);
     Require(LoadCheat);
+    Require(LoadTutorialPackage);
 
     WriteLog("GameInit");
     GamePackage& package = GamePackage::GetInstance();

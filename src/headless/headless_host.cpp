@@ -7,6 +7,7 @@
 #include "headless/saves/save_manager.h"
 #include "headless/services.h"
 #include "headless/states/state_machine.h"
+#include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/content_error.h"
 #include "host/engine/device_key.h"
 #include "host/engine/engine.h"
@@ -81,6 +82,8 @@ void HeadlessHost::RunFrame() {
 void HeadlessHost::PressBackKey() {
     auto& game = host_.Get<Game>();
     auto& machine = host_.Get<StateMachine>();
+
+    if (!host_.Get<HeadlessTutorialManager>().AllowsBackKey()) return game.ShowCannotGoBackMessage();
 
     game.Dispatch(DeviceKeyEvent{.action = DeviceKeyAction::Press});
     DeviceKeyEvent release{.action = DeviceKeyAction::Release};

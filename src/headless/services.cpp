@@ -39,6 +39,7 @@
 #include "headless/screens/low_rank_warning.h"
 #include "headless/screens/not_enough_popups.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
+#include "headless/tutorials/preparation.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
 
@@ -102,7 +103,9 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<BossIntros>();
 
     // Tutorials
+    host.Install<ScriptTutorialPointGenerator>();
     host.Install<HeadlessTutorialManager>();
+    AddPreparation();
 }
 
 }  // namespace quartermile

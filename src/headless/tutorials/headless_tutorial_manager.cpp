@@ -1,6 +1,15 @@
 #include "headless/tutorials/headless_tutorial_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
+
+#include "headless/host_events.h"
+#include "host/engine/assertion.h"
+#include "host/engine/format.h"
+#include "host/engine/frame_clock.h"
+#include "host/services/game.h"
 
 namespace quartermile {
 namespace {
@@ -39,12 +48,49 @@ HeadlessTutorialManager::HeadlessTutorialManager() {
     blackboard.onChanged = [](std::string_view key) {
         if (IsSavedKey(key)) Hosted<SaveManager>().MarkChanged();
     };
+
+    HostEvents& host = Hosted<HostEvents>();
+    listeners_.Add<GameStartingEvent>(host, this, &HeadlessTutorialManager::CreatePoints);
+    listeners_.Add<StateEnteringEvent>(host, this, &HeadlessTutorialManager::Poll);
+    listeners_.Add<SimulateEvent>(host, this, &HeadlessTutorialManager::RunFrame);
+    listeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &HeadlessTutorialManager::DropPoints);
+}
+
+void HeadlessTutorialManager::SetActivePoint(std::string_view id) {
+    if (id.empty()) return SwitchTo(nullptr);
+    const auto point = std::ranges::find(points_, id, &TutorialPoint::GetID);
+    if (point == points_.end()) AssertionFailed(Format("there is no tutorial point \"%s\"", id));
+    SwitchTo(point->get());
 }
 
 void HeadlessTutorialManager::SaveProgress() { Hosted<SaveManager>().Flush(); }
 
 void HeadlessTutorialManager::SkipAll() {
     for (const std::string_view key : kPassedKeys) blackboard.SetBoolValue(key, true);
+}
+
+void HeadlessTutorialManager::CreatePoints() { points_ = ScriptTutorialPointGenerator::GetInstance().Generate(); }
+
+void HeadlessTutorialManager::DropPoints() {
+    activePoint_ = nullptr;
+    points_.clear();
+}
+
+void HeadlessTutorialManager::Poll() {
+    if (activePoint_) return;
+    const auto triggered = std::ranges::find_if(points_, &TutorialPoint::IsTriggered);
+    if (triggered != points_.end()) (*triggered)->Activate();
+}
+
+void HeadlessTutorialManager::RunFrame() {
+    Poll();
+    if (activePoint_) activePoint_->Update(FrameClock::GetInstance().GetUnscaledFrameLength());
+}
+
+void HeadlessTutorialManager::SwitchTo(TutorialPoint* next) {
+    if (TutorialPoint* ended = std::exchange(activePoint_, nullptr)) ended->Destroy();
+    activePoint_ = next;
+    if (next) next->Init();
 }
 
 void HeadlessTutorialManager::Reset() {

@@ -1,23 +1,40 @@
 #pragma once
 
 #include "headless/saves/save_manager.h"
-#include "host/services/tutorial_manager.h"
+#include "host/engine/events.h"
+#include "host/services/tutorial_point.h"
 
 namespace quartermile {
 
-class HeadlessTutorialManager final : public TutorialManager, private SaveSection {
+/// Polls the points while none is active: every frame, and between a state's `onEnter` actions and its layout, so that
+/// a point which starts there sees that layout attached.
+class HeadlessTutorialManager final : public TutorialManager, private SaveSection, private EventReceiver {
 public:
     HeadlessTutorialManager();
 
+    /// An id that no point has fails an assertion.
+    void SetActivePoint(std::string_view id) override;
+    void SetTutorialPointActive(TutorialPoint& point) override { SwitchTo(&point); }
     void SaveProgress() override;
 
+    /// Empty while no point is active.
+    std::string_view GetActiveId() const { return activePoint_ ? activePoint_->GetID() : std::string_view(); }
+    bool AllowsBackKey() const { return !activePoint_ || activePoint_->IsHardwareBackButtonAllowed(); }
     /// Marks every tutorial as passed.
     void SkipAll();
 
 private:
+    void CreatePoints();
+    void DropPoints();
+    void Poll();
+    void RunFrame();
+    void SwitchTo(TutorialPoint* next);
+
     void Reset() override;
     void Load(const DataReader& data) override;
     Json Save() const override;
+
+    ScriptTutorialPointGenerator::Points points_;
 };
 
 }  // namespace quartermile
