@@ -28,6 +28,7 @@
 #include "headless/rewards/headless_achievement_manager.h"
 #include "headless/rewards/headless_consolation_prize_manager.h"
 #include "headless/rewards/prize_road.h"
+#include "headless/rewards/headless_star_task_manager.h"
 #include "headless/rewards/results_flow.h"
 #include "headless/rewards/reward_relay.h"
 #include "headless/scene/scene_content.h"
@@ -84,6 +85,8 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessAchievementManager>(content);
     host.Install<ScriptConsolationPrizeGenerator>();
     host.Install<HeadlessConsolationPrizeManager>(content);
+    host.Install<StarTaskSetGenerator>();
+    host.Install<HeadlessStarTaskManager>(content);
     AddResultsFlow();
     host.Install<PrizeRoad>();
 

@@ -38,6 +38,7 @@ public:
     }
 
     const std::vector<Record>& GetRecords() const { return records_; }
+    std::string_view GetFamily() const { return family_; }
 
 protected:
     explicit KindRegistry(std::string_view family) : family_(family) {}

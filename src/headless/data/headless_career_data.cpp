@@ -2,8 +2,11 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
+#include "headless/content/star_task_json.h"
 #include "headless/content/track_json.h"
 #include "host/engine/assertion.h"
+#include "host/engine/format.h"
+#include "host/engine/project_database.h"
 
 namespace quartermile {
 namespace {
@@ -52,10 +55,27 @@ Reward ReadStarReward(const DataReader& data) {
     if (type != SoftCurrency && type != HardCurrency && type != UpgradeCard && type != Blueprint) {
         data.Fail("a star pays soft or hard currency, cards or blueprints");
     }
+    reward.isCritical = type == HardCurrency;
     return reward;
 }
 
-SeasonRules ReadRules(const DataReader& data) {
+void ReadStarRules(const DataReader& season, const DataReader& starTasks, SeasonRules& rules) {
+    const DataReader set = FindStarTaskEntity(starTasks, season["starTasks"]);
+    rules.starTaskSet = ProjectDatabase::GetInstance().FindEntityByPath(season["starTasks"].String());
+    for (const DataReader& task : set["Tasks"].Items()) {
+        ++rules.starTaskCounts[task["Slot"].Named<StarTaskSlot>(kStarTaskSlotNames)];
+    }
+
+    const DataReader rewards = season["starRewards"];
+    for (const DataReader& reward : rewards.Items(1)) rules.starRewards.push_back(ReadStarReward(reward));
+    if (const int stars = CountAll(rules.starTaskCounts); stars != std::ssize(rules.starRewards)) {
+        rewards.Fail(Format("expected one reward for each of the %d star tasks", stars));
+    }
+    rules.starBlueprint = ReadBlueprint(season["starBlueprint"]);
+    if (const auto chance = season.Find("starBlueprintChance")) rules.starBlueprintChance = chance->Float(0, 1);
+}
+
+SeasonRules ReadRules(const DataReader& data, const DataReader& starTasks) {
     SeasonRules rules;
     const int ladderCount = static_cast<int>(data["ladder"].Items().size());
     int wins = 0;
@@ -64,8 +84,7 @@ SeasonRules ReadRules(const DataReader& data) {
         rules.ladderWinsForBoss.push_back(wins);
     }
     rules.racesForPriceCount = CountRacesForPrice(data["sideJob"]["reward"]);
-    for (const DataReader& reward : data["starRewards"].Items(1)) rules.starRewards.push_back(ReadStarReward(reward));
-    rules.starBlueprint = ReadBlueprint(data["starBlueprint"]);
+    ReadStarRules(data, starTasks, rules);
     return rules;
 }
 
@@ -73,11 +92,12 @@ SeasonRules ReadRules(const DataReader& data) {
 
 HeadlessCareerData::HeadlessCareerData(const ContentFolder& content) {
     const DataReader career = content.Read("data/career.json");
+    const DataReader starTasks = content.Read(kStarTasksFile);
     quotientEasy_ = career["easyRatingGap"].Int();
     quotientHard_ = career["hardRatingGap"].Int();
     for (const DataReader& season : career["seasons"].Items(1)) {
         seasons_.push_back(ReadSeason(season));
-        rules_.push_back(ReadRules(season));
+        rules_.push_back(ReadRules(season, starTasks));
     }
 }
 

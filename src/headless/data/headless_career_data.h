@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/services/career_data.h"
+#include "host/services/star_task_slot.h"
 
 namespace quartermile {
 
@@ -14,10 +15,14 @@ struct SeasonRules {
     std::vector<int> ladderWinsForBoss;
     /// The side job's races that pay currency, before the one that pays the chest.
     int racesForPriceCount = 0;
+    /// The definition of the season's star tasks, and how many it has in each slot.
+    const Definition* starTaskSet = nullptr;
+    StarCounts starTaskCounts;
     /// One for each star, in the order they are won.
     std::vector<Reward> starRewards;
-    /// Comes with each star whose reward is hard currency.
+    /// Comes, by that chance, with each star whose reward is hard currency.
     Blueprint starBlueprint;
+    float starBlueprintChance = 1;
 };
 
 /// The seasons of data/career.json.

@@ -11,6 +11,7 @@
 #include "host/engine/assertion.h"
 #include "host/services/game.h"
 #include "host/services/player_profile.h"
+#include "host/services/star_task.h"
 
 namespace quartermile {
 namespace {
@@ -38,11 +39,16 @@ TrackLength LengthOfLevel(const std::string& tovraFile) {
     return TrackLength::QuarterMile;
 }
 
+TrackLength LengthOfRace(const GameLevelInfo& level) {
+    const StarTaskPtr& task = Session().currentStarTask;
+    return level.type == TrackType::StarTask && task ? task->track.length : LengthOfLevel(level.tovraFile);
+}
+
 TrackData DescribeTrack(const RaceInfo& race) {
     const GameLevelInfo& level = race.levelInfo;
     const PlayerRaceInfo& rival = race.opponentInfo;
     return {.type = level.type,
-            .length = LengthOfLevel(level.tovraFile),
+            .length = LengthOfRace(level),
             .tovraFile = level.tovraFile,
             .title = level.trackTitle,
             .cardsDropRule = level.cardsDropRule,
@@ -94,11 +100,9 @@ Json HeadlessSession::Save() const {
 }
 
 void HeadlessSession::Equip(Equipment equipment) {
-    playerBikeId = menuSelectedBikeId = lastInspectedBikeId = equipment.bike;
+    EquipBike(equipment.bike);
     selectedHelmetId = equipment.helmet;
     playerNitroEffectId = equipment.trail;
-    playerBikeRating = BikeRatingManager::GetInstance().GetBikeRating(GameData::GetInstance().GetBike(playerBikeId),
-                                                                      Profile().GetBike(playerBikeId).bikeUpgrades);
     noticed_ = std::move(equipment);
 }
 

@@ -21,7 +21,19 @@ SeasonTally LimitsOf(int seasonIndex) {
     return {.ladderWins = static_cast<int>(career.GetSeason(seasonIndex).ladderTracks.size()),
             .bossWins = static_cast<int>(rules.ladderWinsForBoss.size()),
             .sideJobWins = rules.racesForPriceCount,
-            .stars = static_cast<int>(rules.starRewards.size())};
+            .stars = rules.starTaskCounts};
+}
+
+StarCounts ReadStars(const DataReader& data, const StarCounts& limits) {
+    const std::vector<DataReader> counts = data.Items(static_cast<int>(kStarTaskSlots.size()));
+    StarCounts stars;
+    for (const StarTaskSlot slot : kStarTaskSlots) stars[slot] = counts[static_cast<std::size_t>(slot)].Int(0, limits[slot]);
+    return stars;
+}
+
+StarCounts ClampStars(StarCounts stars, const StarCounts& limits) {
+    for (const StarTaskSlot slot : kStarTaskSlots) stars[slot] = std::clamp(stars[slot], 0, limits[slot]);
+    return stars;
 }
 
 TrackState StateInSeries(int index, int wins, bool nextIsOpen) {
@@ -39,7 +51,7 @@ progress::Season DeriveSeason(int seasonIndex, const SeasonTally& tally, bool op
     const SeasonTally limits = LimitsOf(seasonIndex);
     progress::Season season{.state = StateOf(tally, limits, open),
                             .sideJob = {tally.sideJobWins, rules.racesForPriceCount},
-                            .starTasks = {tally.stars, rules.starRewards, rules.starBlueprint}};
+                            .starTasks = {seasonIndex, tally.stars, limits.stars, rules.starRewards, rules.starBlueprint, rules.starBlueprintChance}};
     const bool playable = season.state != SeasonState::Locked;
 
     for (int race = 0; race < limits.ladderWins; ++race) {
@@ -66,7 +78,7 @@ ProfileCareer::ProfileCareer(const DataReader& data) : ProfileCareer() {
                              .ladderWins = season["ladderWins"].Int(0, limits.ladderWins),
                              .bossWins = season["bossWins"].Int(0, limits.bossWins),
                              .sideJobWins = season["sideJobWins"].Int(0, limits.sideJobWins),
-                             .stars = season["stars"].Int(0, limits.stars)};
+                             .stars = ReadStars(season["stars"], limits.stars)};
     }
     DeriveSeasons();
 }
@@ -78,7 +90,7 @@ Json ProfileCareer::Save() const {
                            {"ladderWins", tally.ladderWins},
                            {"bossWins", tally.bossWins},
                            {"sideJobWins", tally.sideJobWins},
-                           {"stars", tally.stars}});
+                           {"stars", tally.stars.values}});
     }
     return seasons;
 }
@@ -108,8 +120,8 @@ float ProfileCareer::GetShareOfStarsWon() const {
     int won = 0;
     int total = 0;
     for (int index = 0; const SeasonTally& tally : tallies_) {
-        won += tally.stars;
-        total += LimitsOf(index++).stars;
+        won += CountAll(tally.stars);
+        total += CountAll(LimitsOf(index++).stars);
     }
     return MathHelpers::Ratio(static_cast<float>(won), static_cast<float>(total));
 }
@@ -125,7 +137,7 @@ void ProfileCareer::SetTally(int seasonIndex, const SeasonTally& tally) {
                              .ladderWins = std::clamp(tally.ladderWins, 0, limits.ladderWins),
                              .bossWins = std::clamp(tally.bossWins, 0, limits.bossWins),
                              .sideJobWins = std::clamp(tally.sideJobWins, 0, limits.sideJobWins),
-                             .stars = std::clamp(tally.stars, 0, limits.stars)};
+                             .stars = ClampStars(tally.stars, limits.stars)};
     DeriveSeasons();
 }
 

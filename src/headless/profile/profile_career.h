@@ -15,7 +15,7 @@ struct SeasonTally {
     int ladderWins = 0;
     int bossWins = 0;
     int sideJobWins = 0;
-    int stars = 0;
+    StarCounts stars;
 };
 
 /// The player's way through the seasons.

@@ -8,6 +8,7 @@
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
+#include "host/services/star_task.h"
 
 namespace quartermile {
 namespace {
@@ -26,8 +27,12 @@ void TakeRaceFuel() {
     if (RaceCostsFuel()) Profile().RemoveFuelPoints(Session().playerBikeId, CurrentRaceInfo().levelInfo.fuelNeeded);
 }
 
-/// A won race has paid its reward and moved the career on, so it is never offered again.
-bool CanRaceAgain() { return IsTestRide() || !Race().DidPlayerWin(); }
+/// A won race has paid its reward and moved the career on, so it is never offered again. A star task has not,
+/// until its objective is met too.
+bool CanRaceAgain() {
+    const bool missedStar = CurrentRaceInfo().levelInfo.type == TrackType::StarTask && !IsCurrentStarTaskCompleted();
+    return IsTestRide() || !Race().DidPlayerWin() || missedStar;
+}
 
 void ShowTime(const Widget& root, std::string_view panel, float seconds) {
     root.Require(panel)->Require<TextLabel>("player_time")->SetText(Format("%.3f", seconds));

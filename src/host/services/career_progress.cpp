@@ -3,12 +3,26 @@
 #include <algorithm>
 
 #include "host/engine/assertion.h"
+#include "host/services/star_task.h"
 
 namespace quartermile::progress {
 
+StarTaskPtr StarTasks::GetActualTask(StarTaskSlot slot) const {
+    const std::vector<StarTaskPtr>& tasks = StarTaskManager::GetInstance().GetSet(seasonIndex).GetTasks(slot);
+    return completed[slot] < std::ssize(tasks) ? tasks[completed[slot]] : nullptr;
+}
+
 const Reward& StarTasks::GetActualReward() const {
     Assert(!starRewards.empty(), "the season has no star rewards");
-    return starRewards[std::min(completedCount, GetTotalTasksWithinAllSlotsCount() - 1)];
+    return starRewards[std::min(CountAll(completed), CountAll(total) - 1)];
+}
+
+float StarTasks::GetActualBlueprintDropChance() const {
+    return GetActualReward().type == Reward::Type::HardCurrency ? blueprintChance : 0;
+}
+
+RewardList StarTasks::GetActualRewardWithBlueprint() const {
+    return {{GetActualReward(), {.type = Reward::Type::Blueprint, .blueprint = blueprint}}};
 }
 
 int Season::GetCurrentLadderTrackIndex() const {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/services/reward.h"
+#include "host/services/star_task_slot.h"
 
 namespace quartermile {
+
+class StarTask;
+
 namespace progress {
 
 enum class TrackState { Locked, Unlocked, Completed };
@@ -23,16 +28,27 @@ struct SideJob {
 };
 
 struct StarTasks {
-    int GetCompletedTasksWithinAllSlotsCount() const { return completedCount; }
-    int GetTotalTasksWithinAllSlotsCount() const { return static_cast<int>(starRewards.size()); }
+    int GetCompletedTasksCount(StarTaskSlot slot) const { return completed[slot]; }
+    int GetTotalTasksCount(StarTaskSlot slot) const { return total[slot]; }
+    int GetCompletedTasksWithinAllSlotsCount() const { return CountAll(completed); }
+    int GetTotalTasksWithinAllSlotsCount() const { return CountAll(total); }
+    /// The first task of the slot that is not won; null when all are.
+    std::shared_ptr<StarTask> GetActualTask(StarTaskSlot slot) const;
+
     /// The reward of the next star; with all won, that of the last.
     const Reward& GetActualReward() const;
     const Blueprint& GetActualBlueprint() const { return blueprint; }
+    /// 0 to 1. Only a star that pays hard currency can bring the blueprint.
+    float GetActualBlueprintDropChance() const;
+    RewardList GetActualRewardWithBlueprint() const;
 
-    int completedCount = 0;
+    int seasonIndex = 0;
+    StarCounts completed;
+    StarCounts total;
     /// One for each star, in the order they are won.
     std::vector<Reward> starRewards;
     Blueprint blueprint;
+    float blueprintChance = 0;
 };
 
 /// How far the player has come in one season.

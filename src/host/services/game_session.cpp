@@ -1,8 +1,16 @@
 #include "host/services/game_session.h"
 
 #include "host/engine/assertion.h"
+#include "host/services/game_data.h"
+#include "host/services/player_profile.h"
 
 namespace quartermile {
+
+void GameSession::EquipBike(const BikeId& bikeId) {
+    playerBikeId = menuSelectedBikeId = lastInspectedBikeId = bikeId;
+    playerBikeRating = BikeRatingManager::GetInstance().GetBikeRating(GameData::GetInstance().GetBike(bikeId),
+                                                                      Profile().GetBike(bikeId).bikeUpgrades);
+}
 
 TrackType GameSession::GetLastPlayedTrackTypeForSeason(int seasonIndex) const {
     const auto found = lastPlayedTrackTypes_.find(seasonIndex);

@@ -19,6 +19,9 @@ public:
     /// Prepares the track of `raceInfo`; comes before the trigger that starts the race.
     virtual void SetupCurrentTrack() = 0;
 
+    /// Makes an owned bike the player's, and the one shown in the menus.
+    void EquipBike(const BikeId& bikeId);
+
     /// `Normal` for a season in which no race was set up yet.
     TrackType GetLastPlayedTrackTypeForSeason(int seasonIndex) const;
     void SetLastPlayedTrackTypeForSeason(TrackType type, int seasonIndex);

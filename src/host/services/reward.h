@@ -33,6 +33,9 @@ struct Reward {
     HelmetId helmetId;
     NitroEffectId nitroEffectId;
 
+    /// Stands out in a list of rewards.
+    bool isCritical = false;
+
     bool operator==(const Reward&) const = default;
 };
 

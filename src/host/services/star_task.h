@@ -1,18 +1,20 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/engine/sprite.h"
+#include "host/services/career_data.h"
+#include "host/services/career_progress.h"
 #include "host/services/reward_subscriber.h"
 
 namespace quartermile {
 
 class Definition;
 
-enum class StarTaskSlot { Skill, Metagame, SkillMetagame };
+enum class StarTaskAvailability { Available, NeedsEquipment, NotAvailable };
 enum class StarTaskRequirementSatisfaction { Satisfied, NeedsEquipment, NotSatisfied };
 
 /// A condition on how a race is ridden. Before each race of its task it is reset and then subscribed.
@@ -57,11 +59,18 @@ public:
     const StarTaskObjectives& GetObjectives() const { return objectives_; }
     const StarTaskRequirements& GetRequirements() const { return requirements_; }
 
-    /// Whether the last race met every objective, won or not.
+    /// `NotAvailable` when the player lacks what any requirement asks, else `NeedsEquipment` when any is not equipped.
+    StarTaskAvailability CheckAvailability() const;
+    /// Equips what the requirements name and the player owns.
+    void Equip();
+    /// Whether the last race met every objective, won or not. A finish forced by a developer command meets them all.
     bool IsCompleted() const;
+    int GetRank() const { return track.recommendedBikeRating; }
 
     const StarTaskSlot slot;
     const Definition& trackEntity;
+    /// What `trackEntity` describes; the host fills it in when it is handed the set.
+    TrackData track;
 
 private:
     StarTaskObjectives objectives_;
@@ -77,12 +86,35 @@ public:
 
     void AddTask(StarTaskSlot slot, StarTaskPtr task);
     /// In the order added.
-    const std::vector<StarTaskPtr>& GetTasks(StarTaskSlot slot) const { return tasks_[static_cast<std::size_t>(slot)]; }
+    const std::vector<StarTaskPtr>& GetTasks(StarTaskSlot slot) const { return tasks_[slot]; }
+    /// One for each star, in the order they are won.
+    const std::vector<Reward>& GetRewards() const { return rewards_; }
+    void SetRewards(std::vector<Reward> rewards) { rewards_ = std::move(rewards); }
 
     const Definition& definition;
 
 private:
-    std::array<std::vector<StarTaskPtr>, 3> tasks_;
+    PerStarTaskSlot<std::vector<StarTaskPtr>> tasks_;
+    std::vector<Reward> rewards_;
+};
+
+/// Takes the logic's builder of the set of one season.
+class StarTaskSetGenerator : public Service<StarTaskSetGenerator> {
+public:
+    using Factory = std::function<StarTaskSet(const Definition&)>;
+
+    void SetFactory(Factory factory) { factory_ = std::move(factory); }
+    StarTaskSet Generate(const Definition& setDefinition) const { return factory_(setDefinition); }
+
+private:
+    Factory factory_;
+};
+
+/// Owns the sets, judges a star task at the player's finish, and counts its star before `Game` hears of the finish.
+class StarTaskManager : public Service<StarTaskManager> {
+public:
+    /// The season must exist.
+    virtual const StarTaskSet& GetSet(int seasonIndex) const = 0;
 };
 
 /// Whether the session has a star task, and the last race met its objectives.

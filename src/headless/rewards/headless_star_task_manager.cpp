@@ -1,0 +1,87 @@
+#include "headless/rewards/headless_star_task_manager.h"
+
+#include "headless/content/content_folder.h"
+#include "headless/content/star_task_json.h"
+#include "headless/content/track_json.h"
+#include "headless/data/headless_career_data.h"
+#include "headless/profile/headless_profile_manager.h"
+#include "headless/states/state_machine.h"
+#include "host/engine/assertion.h"
+#include "host/engine/project_database.h"
+#include "host/services/cheat_params.h"
+#include "host/services/game_session.h"
+
+namespace quartermile {
+
+HeadlessStarTaskManager::HeadlessStarTaskManager(const ContentFolder& content) {
+    AddItemEntities();
+    const DataReader file = content.Read(kStarTasksFile);
+    for (const auto& [path, entity] : file.Members()) {
+        for (const DataReader& task : entity.OptionalItems("Tasks")) {
+            CheckStarTask(task);
+            const DataReader track = FindStarTaskEntity(file, task["Track"]);
+            track.AllowOnly({"length", "fuel", "opponents"});
+            tracks_[ProjectDatabase::GetInstance().FindEntityByPath(task["Track"].String())] =
+                ReadTrack(track, TrackType::StarTask);
+        }
+    }
+
+    HostEvents& events = Hosted<HostEvents>();
+    listeners_.Add<GameStartingEvent>(events, this, &HeadlessStarTaskManager::BuildSets);
+    listeners_.Add(events, this, &HeadlessStarTaskManager::OnLevelBuilding);
+    listeners_.Add<LevelClearingEvent>(events, this, &HeadlessStarTaskManager::OnLevelClearing);
+    listeners_.Add<RaceDecidedEvent>(events, this, &HeadlessStarTaskManager::OnRaceDecided);
+    Hosted<StateMachine>().AddCondition("starTaskRace", [this] { return racedTask_ != nullptr; });
+}
+
+const StarTaskSet& HeadlessStarTaskManager::GetSet(int seasonIndex) const {
+    Assert(seasonIndex >= 0 && seasonIndex < std::ssize(sets_), "there is no such season");
+    return sets_[seasonIndex];
+}
+
+void HeadlessStarTaskManager::BuildSets() {
+    auto& career = Hosted<HeadlessCareerData>();
+    for (int index = 0; index < career.GetSeasonsCount(); ++index) {
+        const SeasonRules& rules = career.GetSeasonRules(index);
+        StarTaskSet& set = sets_.emplace_back(StarTaskSetGenerator::GetInstance().Generate(*rules.starTaskSet));
+        set.SetRewards(rules.starRewards);
+        for (const StarTaskSlot slot : kStarTaskSlots) {
+            for (const StarTaskPtr& task : set.GetTasks(slot)) {
+                task->track = tracks_.at(&task->trackEntity);
+                task->track.tovraFile = career.GetSeason(index).sideJobTrack.tovraFile;
+            }
+        }
+    }
+}
+
+void HeadlessStarTaskManager::OnLevelBuilding(const LevelBuildingEvent& event) {
+    Cheats::CheatParams::GetInstance().Helper.StarTaskForced = false;
+    if (event.levelType != ZD_Type::Game || CurrentRaceInfo().levelInfo.type != TrackType::StarTask) return;
+
+    racedTask_ = Session().currentStarTask;
+    Assert(racedTask_ != nullptr, "a star-task race was started without a star task");
+    for (const auto& objective : racedTask_->GetObjectives()) {
+        objective->Reset();
+        objective->Subscribe(Hosted<RewardEvents>());
+    }
+}
+
+void HeadlessStarTaskManager::OnLevelClearing() {
+    if (!racedTask_) return;
+    for (const auto& objective : racedTask_->GetObjectives()) objective->Unsubscribe(Hosted<RewardEvents>());
+    racedTask_.reset();
+}
+
+void HeadlessStarTaskManager::OnRaceDecided() {
+    if (!racedTask_ || !Race().DidPlayerWin() || !racedTask_->IsCompleted()) return;
+
+    // The set-up of a star-task race names no season.
+    for (int index = 0; index < std::ssize(sets_); ++index) {
+        if (Profile().GetSeason(index).GetStarTask().GetActualTask(racedTask_->slot) != racedTask_) continue;
+        SeasonTally tally = HostedProfile().GetSeasonTally(index);
+        ++tally.stars[racedTask_->slot];
+        HostedProfile().SetSeasonTally(index, tally);
+    }
+}
+
+}  // namespace quartermile

@@ -1,0 +1,117 @@
+#include "ui/star_tasks/star_tasks.h"
+
+#include <map>
+
+#include "host/engine/localizer.h"
+#include "host/engine/log.h"
+#include "host/services/game_session.h"
+#include "host/services/player_profile.h"
+#include "host/services/top_bar.h"
+#include "ui/base.h"
+#include "ui/card.h"
+#include "ui/career/reward_boxes.h"
+#include "ui/star_tasks/single_star_task.h"
+
+namespace quartermile {
+namespace {
+
+constexpr PerStarTaskSlot<const char*> kCardIds{{"body_task_1", "body_task_2", "body_task_3"}};
+
+void ShowCount(const Widget& box, std::string_view labelId, int count) {
+    box.Require<TextLabel>(labelId)->SetText(Localizer::GetInstance().FormatCount(count));
+}
+
+class StarTasksLayout final : public ScreenLayout {
+public:
+    explicit StarTasksLayout(WidgetPtr root) : ScreenLayout(std::move(root)) { WriteLog("StarTasksLayout here!"); }
+
+    void DidLoad() override {
+        TopBar::GetInstance().UpdateLocation(Localize("STR_TOP_BAR_STAR_TASKS"));
+        listeners_.Add<PushButtonPressedEvent>(*this, [](const PushButtonPressedEvent& event) {
+            WriteLog("StarTasksLayout:OnButtonPressed(%s)", event.button->GetId());
+        });
+        listeners_.Add<ButtonBoxPressedEvent>(*this, [](const ButtonBoxPressedEvent& event) {
+            WriteLog("StarTasksLayout:OnButtonContainerPressed(%s)", event.button->GetId());
+        });
+        listeners_.Add<TouchSensorPressedEvent>(*this, [](const TouchSensorPressedEvent& event) {
+            WriteLog("StarTasksLayout:OnSensorPressed(%s)", event.sensor->GetId());
+        });
+
+        const int season = Session().currentSeasonIdx;
+        const progress::StarTasks& progress = Profile().GetSeason(season).GetStarTask();
+        InitPrizeLine(progress.GetActualReward(), progress.GetActualBlueprint());
+        for (const StarTaskSlot slot : kStarTaskSlots) {
+            taskLayouts_.try_emplace(slot, root_->Require(kCardIds[slot]), slot, progress, [this] { UpdateTaskLayouts(); });
+        }
+
+        Session().SetLastPlayedTrackTypeForSeason(TrackType::StarTask, season);
+        WriteLog("StarTasksLayout did load");
+    }
+
+private:
+    void WillUnload() override {
+        for (auto& [slot, card] : taskLayouts_) card.Release();
+        WriteLog("StarTasksLayout will unload");
+    }
+
+    void UpdateTaskLayouts() {
+        for (auto& [slot, card] : taskLayouts_) card.Update();
+    }
+
+    /// Keeps the one box that fits the reward; for a type that has none, the line stays empty.
+    void InitPrizeLine(const Reward& actualReward, const Blueprint& actualBlueprint) {
+        const WidgetPtr softBox = root_->Require("prize_soft");
+        const WidgetPtr cardBox = softBox->GetParent()->RequireChild("prize_card");
+        const WidgetPtr hardBox = softBox->GetParent()->RequireChild("prize_hard_blueprint");
+
+        WidgetPtr kept;
+        switch (actualReward.type) {
+            case Reward::Type::SoftCurrency:
+                kept = softBox;
+                ShowCount(*softBox, "quantity", actualReward.currencyAmount);
+                break;
+            case Reward::Type::HardCurrency:
+                kept = hardBox;
+                ShowCount(*hardBox, "quantity", actualReward.currencyAmount);
+                FillBlueprintBox(*hardBox->Require("blueprint"), actualBlueprint);
+                ShowCount(*hardBox->Require("blueprint"), "number", actualBlueprint.count);
+                break;
+            case Reward::Type::UpgradeCard:
+                kept = cardBox;
+                ShowCardPrize(*cardBox, actualReward.card);
+                break;
+            case Reward::Type::Blueprint:
+                kept = cardBox;
+                ShowBlueprintPrize(*cardBox, actualReward.blueprint);
+                break;
+            default: break;
+        }
+        for (const WidgetPtr& box : {softBox, cardBox, hardBox}) {
+            if (box != kept) box->RemoveFromParent();
+        }
+    }
+
+    void ShowCardPrize(const Widget& box, const UpgradeCard& card) {
+        box.Require("blueprint")->SetVisible(false);
+        ShowCount(box, "quantity", card.count);
+        const WidgetPtr rarityBox = ShowCardBox(box, card);
+        rarityBox->Require("num_cont")->SetVisible(false);
+        listeners_.Add<ButtonBoxReleasedEvent>(*rarityBox->Require("card_btn"), [card] { UI::ShowUpgradeCardInfo(card); });
+    }
+
+    static void ShowBlueprintPrize(const Widget& box, const Blueprint& blueprint) {
+        HideCardBoxes(box);
+        ShowCount(box, "quantity", blueprint.count);
+        const WidgetPtr part = box.Require("blueprint");
+        part->SetVisible(true);
+        FillBlueprintBox(*part, blueprint);
+    }
+
+    std::map<StarTaskSlot, SingleStarTaskLayout> taskLayouts_;
+};
+
+}  // namespace
+
+void LoadStarTasks() { UI::RegisterLayout<StarTasksLayout>("StarTasks", "star_tasks/default"); }
+
+}  // namespace quartermile
