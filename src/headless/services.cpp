@@ -43,6 +43,7 @@
 #include "headless/tutorials/preparation.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
+#include "host/services/game_settings.h"
 
 namespace quartermile {
 
@@ -60,6 +61,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     CheckRewardDefinitions(content);
 
     // The player
+    host.Install<GameSettings>();
     host.Install<HeadlessProfileManager>();
     host.Install<HeadlessSession>();
     host.Install<HeadlessGasolineManager>(content);

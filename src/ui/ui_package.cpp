@@ -19,6 +19,9 @@
 #include "ui/popups/prestige_level_up.h"
 #include "ui/popups/race_outcome_title.h"
 #include "ui/popups/upgrade_card_prize_popup.h"
+#include "ui/popups/star_task_rewards_info.h"
+#include "ui/star_tasks/star_task_objectives_status.h"
+#include "ui/star_tasks/star_tasks.h"
 #include "ui/top_bar.h"
 #include "ui/upgrades/upgrades_layout.h"
 
@@ -46,8 +49,11 @@ void LoadUIPackage() {
     Require(LoadUpgradeCardPrizePopUp);
     Require(LoadRaceOutcomeTitle);
     Require(LoadNewBikeUnlocked);
+    Require(LoadStarTaskRewardsInfo);
     Require(LoadCareer);
     Require(LoadBossMessagePopup);
+    Require(LoadStarTasks);
+    Require(LoadStarTaskObjectivesStatus);
 }
 
 }  // namespace quartermile

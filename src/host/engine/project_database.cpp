@@ -1,5 +1,6 @@
 #include "host/engine/project_database.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +40,13 @@ float Definition::GetFloat(std::string_view parameter) const {
 
 const std::string& Definition::GetString(std::string_view parameter) const {
     return Get<std::string>(parameter, "a text");
+}
+
+int Definition::GetIndexIn(std::string_view parameter, std::span<const std::string_view> names) const {
+    const std::string& name = GetString(parameter);
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) AssertionFailed(Format("%s: \"%s\" is no %s", place_, name, parameter));
+    return static_cast<int>(found - names.begin());
 }
 
 const std::vector<Definition>& Definition::GetArray(std::string_view parameter) const {

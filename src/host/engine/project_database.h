@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,11 @@ public:
     float GetFloat(std::string_view parameter) const;
     /// Texts, paths and the names of enumerators.
     const std::string& GetString(std::string_view parameter) const;
+    /// The enumerator whose name stands at its own number in `names`.
+    template <class Enum>
+    Enum GetNamed(std::string_view parameter, std::span<const std::string_view> names) const {
+        return static_cast<Enum>(GetIndexIn(parameter, names));
+    }
     const std::vector<Definition>& GetArray(std::string_view parameter) const;
 
     /// The file and the place in it.
@@ -35,6 +41,7 @@ public:
 private:
     template <class T>
     const T& Get(std::string_view parameter, std::string_view kind) const;
+    int GetIndexIn(std::string_view parameter, std::span<const std::string_view> names) const;
 
     std::string place_;
     std::map<std::string, Value, std::less<>> parameters_;

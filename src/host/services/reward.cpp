@@ -3,25 +3,16 @@
 #include <algorithm>
 
 #include "host/engine/assertion.h"
-#include "host/engine/format.h"
 #include "host/engine/project_database.h"
 #include "host/services/reward_names.h"
 
 namespace quartermile {
 namespace {
 
-template <class Enum>
-Enum GetNamed(const Definition& entity, std::string_view parameter, std::span<const std::string_view> names) {
-    const std::string& name = entity.GetString(parameter);
-    const auto found = std::ranges::find(names, name);
-    if (found == names.end()) AssertionFailed(Format("%s: \"%s\" is no %s", entity.GetPlace(), name, parameter));
-    return static_cast<Enum>(found - names.begin());
-}
-
 UpgradeCard GetCard(const Definition& entity) {
     UpgradeCard card;
-    card.subsystemType = GetNamed<upgrades::Subsystem>(entity, "Subsystem", kSubsystemNames);
-    card.rarityType = GetNamed<Card::Rarity>(entity, "Rarity", kRarityNames);
+    card.subsystemType = entity.GetNamed<upgrades::Subsystem>("Subsystem", kSubsystemNames);
+    card.rarityType = entity.GetNamed<Card::Rarity>("Rarity", kRarityNames);
     if (card.rarityType == Card::Rarity::BikeSpecific) card.bikeId = entity.GetString("Bike");
     card.count = entity.GetInt("Amount");
     return card;
@@ -43,7 +34,7 @@ std::optional<Reward> RewardList::GetRewardItemByType(Reward::Type type) const {
 Reward GetReward(const Definition& entity) {
     using enum Reward::Type;
     Reward reward;
-    reward.type = GetNamed<Reward::Type>(entity, "Type", kRewardTypeNames);
+    reward.type = entity.GetNamed<Reward::Type>("Type", kRewardTypeNames);
     switch (reward.type) {
         case SoftCurrency:
         case HardCurrency:

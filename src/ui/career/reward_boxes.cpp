@@ -14,10 +14,6 @@ namespace {
 /// In the order of `Card::Rarity`.
 constexpr std::array kRarityBoxes{"card_normal", "card_special", "card_extreme", "card_legendary"};
 
-void HideCardBoxes(const Widget& container) {
-    for (const char* id : kRarityBoxes) container.Require(id)->SetVisible(false);
-}
-
 }  // namespace
 
 void FillCurrencyBox(const Widget& box, const Reward& reward) {
@@ -32,6 +28,10 @@ void FillBlueprintBox(const Widget& box, const Blueprint& blueprint) {
     box.Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(bike));
     box.Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(bike));
     box.Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(bike).fullName);
+}
+
+void HideCardBoxes(const Widget& container) {
+    for (const char* id : kRarityBoxes) container.Require(id)->SetVisible(false);
 }
 
 WidgetPtr ShowCardBox(const Widget& container, const UpgradeCard& card) {

@@ -11,8 +11,10 @@ void FillCurrencyBox(const Widget& box, const Reward& reward);
 /// Fills "bike_pic", "bike_logo" and "bike_name" with the blueprint's bike.
 void FillBlueprintBox(const Widget& box, const Blueprint& blueprint);
 
-/// Of "card_normal", "card_special", "card_extreme" and "card_legendary" shows only the one of the card's rarity,
-/// puts the subsystem's sprite on its "pic", and answers with it.
+/// Hides the rarity boxes "card_normal", "card_special", "card_extreme" and "card_legendary".
+void HideCardBoxes(const Widget& container);
+
+/// Shows only the box of the card's rarity, puts the subsystem's sprite on its "pic", and answers with it.
 WidgetPtr ShowCardBox(const Widget& container, const UpgradeCard& card);
 
 /// Shows the prize of a star: soft currency in "currency_reward", cards or blueprints in "card_reward", any other

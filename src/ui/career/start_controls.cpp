@@ -20,9 +20,9 @@ namespace {
 constexpr std::string_view kStartRace = "GS_Tracks_to_GS_GamePlay";
 
 /// The trigger that takes a start button's own place, because of the fuel or the cheat that lifts it.
-std::optional<std::string_view> FindFuelTrigger() {
+std::optional<std::string_view> FindFuelTrigger(std::string_view startTrigger) {
     if (!Build().VERSION_IS_FREEMIUM) return std::nullopt;
-    if (Cheat::GetInstance().RacesDontRequireFuel) return kStartRace;
+    if (Cheat::GetInstance().RacesDontRequireFuel) return startTrigger;
 
     const BikeId& bike = Session().playerBikeId;
     if (GasolineManager::GetInstance().IsRefueling(bike)) return "to_GS_Popup_BikeIsRefueling";
@@ -31,6 +31,15 @@ std::optional<std::string_view> FindFuelTrigger() {
 }
 
 }  // namespace
+
+void StartRaceForFuel(std::string_view startTrigger) {
+    if (const auto trigger = FindFuelTrigger(startTrigger)) {
+        GameLogic::EmitTrigger(*trigger);
+    } else if (!Build().VERSION_IS_FREEMIUM ||
+               Profile().RemoveFuelPoints(Session().playerBikeId, CurrentRaceInfo().levelInfo.fuelNeeded)) {
+        GameLogic::EmitTrigger(startTrigger);
+    }
+}
 
 StartControls::StartControls(WidgetPtr openedState, ListenerGroup& listeners)
     : openedState_(std::move(openedState)),
@@ -121,17 +130,12 @@ ButtonPtr StartControls::GetRaceButton(TrackDifficulty difficulty) const {
 
 void StartControls::OnDefaultStartButtonReleasedEvent() {
     Session().SetupCurrentTrack();
-    if (const auto trigger = FindFuelTrigger()) {
-        GameLogic::EmitTrigger(*trigger);
-    } else if (!Build().VERSION_IS_FREEMIUM ||
-               Profile().RemoveFuelPoints(Session().playerBikeId, CurrentRaceInfo().levelInfo.fuelNeeded)) {
-        GameLogic::EmitTrigger(kStartRace);
-    }
+    StartRaceForFuel(kStartRace);
 }
 
 void StartControls::OnLowRankStartButtonReleasedEvent() {
     Session().SetupCurrentTrack();
-    if (const auto trigger = FindFuelTrigger()) {
+    if (const auto trigger = FindFuelTrigger(kStartRace)) {
         GameLogic::EmitTrigger(*trigger);
     } else if (trackDifficulty_ == TrackDifficulty::Hard) {
         GameLogic::EmitTrigger("to_PreRaceLowRank_popup");

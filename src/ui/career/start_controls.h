@@ -8,6 +8,10 @@
 
 namespace quartermile {
 
+/// Takes the fuel of the race that is set up and emits `startTrigger`, or else opens the fitting fuel popup. The
+/// premium edition and the fuel cheat start it for nothing.
+void StartRaceForFuel(std::string_view startTrigger);
+
 /// The player's bike, the difficulty and the start buttons of the career's open race. The buttons start the race that
 /// is stored in the session.
 class StartControls {

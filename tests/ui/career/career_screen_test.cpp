@@ -220,7 +220,7 @@ TEST_F(CareerScreenTest, TheSideJobShowsWhatItsNextWinPays) {
 
 TEST_F(CareerScreenTest, StarTasksReplaceLadderAndBossAndShowTheNextStarsPrize) {
     const std::size_t total = Profile().GetSeason(0).GetStarTask().starRewards.size();
-    SetProgress({.ladderWins = kAll, .bossWins = kAll, .stars = 4});
+    SetProgress({.ladderWins = kAll, .bossWins = kAll, .stars = {{2, 1, 1}}});
     OpenCareer();
     EXPECT_FALSE(IsShown("selectors/ladder") || IsShown("selectors/boss"));
     EXPECT_THAT(PanelStates(), ElementsAre("opened_star_tasks"));
@@ -228,7 +228,7 @@ TEST_F(CareerScreenTest, StarTasksReplaceLadderAndBossAndShowTheNextStarsPrize) 
     EXPECT_EQ(Text("current_track"), "4");
     EXPECT_THAT(Marks("star_tasks_progress"), ElementsAre("", "active", "inactive"));
 
-    SetProgress({.ladderWins = kAll, .bossWins = kAll, .stars = kAll});
+    SetProgress({.ladderWins = kAll, .bossWins = kAll, .stars = {{kAll, kAll, kAll}}});
     OpenCareer();
     EXPECT_TRUE(IsShown("star_tasks_passed"));
     EXPECT_THAT(PanelStates(), ElementsAre("passed_state"));
@@ -264,7 +264,7 @@ TEST_F(CareerScreenTest, ASearchFromTheRootFindsTheSelectorsAndThePanelBeforeThe
 }
 
 TEST_F(CareerScreenTest, LeavingRemovesEveryListenerAlsoWhileTheScreenIsStillHeld) {
-    SetProgress({.ladderWins = kAll, .bossWins = kAll, .stars = 1});
+    SetProgress({.ladderWins = kAll, .bossWins = kAll, .stars = {{1, 0, 0}}});
     const int listeners = driver_->GetStatus().listeners;
     OpenCareer();
     const LayoutPtr held = driver_->FindLayout("CareerLayout");
