@@ -42,7 +42,7 @@ std::optional<int> HeadlessRewardsHelper::GetBikeStarTaskUnlockSeasonIdx(std::st
         const SeasonRules& rules = career.GetSeasonRules(index);
         if (rules.starBlueprint.bikeId != bikeId && !HoldsBlueprint(rules.starRewards, bikeId)) continue;
         found = index;
-        if (HostedProfile().GetSeasonTally(index).stars < std::ssize(rules.starRewards)) break;
+        if (CountAll(HostedProfile().GetSeasonTally(index).stars) < std::ssize(rules.starRewards)) break;
     }
     return found;
 }

@@ -46,7 +46,7 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
 TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
     Start();
     const int starsOfSeason = static_cast<int>(Hosted<HeadlessCareerData>().GetSeasonRules(0).starRewards.size());
-    HostedProfile().SetSeasonTally(0, {.stars = starsOfSeason});
+    HostedProfile().SetSeasonTally(0, {.stars = {{starsOfSeason, starsOfSeason, starsOfSeason}}});
     Enter();
     Select("apogee");
     EXPECT_EQ(Text("redirect_btn"), Localize("STR_REDIRECT_STAR_TASKS"));
