@@ -218,11 +218,11 @@ TEST_F(StarTasksScreenTest, TheVerdictAppearsStepByStep) {
         const auto button = Get<TransformBox>("button_tr");
         EXPECT_EQ(IsShown("line_2"), frames == 124);
         EXPECT_EQ(Get<TransformBox>("header")->GetFactor().y, 7);
-        EXPECT_EQ(Get<TransformBox>("result_tr")->GetColor().a, 0);
+        EXPECT_EQ(Get<TransformBox>("result_tr")->GetColor().alpha, 0);
 
         driver_->Wait(Frames(static_cast<float>(frames) - 5));
         EXPECT_NEAR(button->GetFactor().y, 1, 0.25f);
-        EXPECT_EQ(Get<TransformBox>("shadow_tr")->GetColor().a, 0.75f);
+        EXPECT_EQ(Get<TransformBox>("shadow_tr")->GetColor().alpha, 0.75f);
         Play("tap continue_btn; wait 1");
         EXPECT_GT(button->GetFactor().y, 0) << "the animation ends with the popup";
         Play("tap forward_btn");
