@@ -36,7 +36,8 @@ void PayoutTest::Stage(TrackType type, std::vector<Reward> reward, bool winnable
 void PayoutTest::Ride() {
     GameLogic::EmitTrigger("GS_Tracks_to_GS_GamePlay");
     Play("until PreRaceInfoLayout; drive well");
-    if (CurrentRaceInfo().levelInfo.type == TrackType::StarTask) Play("until StarTaskObjectivesStatus; tap continue_btn");
+    if (CurrentRaceInfo().levelInfo.type == TrackType::StarTask)
+        Play("until StarTaskObjectivesStatus; tap continue_btn");
     Play("until FinishPopUpCommon");
 }
 

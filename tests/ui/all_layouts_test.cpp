@@ -28,7 +28,10 @@ protected:
             {"HardCurrencyPrizePopUp", HoldPrizes},
             {"UpgradeCardPrizePopUp", HoldPrizes},
             {"NewBikeUnlocked", HoldPrizes},
-            {"StarTaskObjectivesStatus", [] { Session().currentStarTask = Profile().GetSeason(0).GetStarTask().GetActualTask(StarTaskSlot::Skill); }},
+            {"StarTaskObjectivesStatus",
+             [] {
+                 Session().currentStarTask = Profile().GetSeason(0).GetStarTask().GetActualTask(StarTaskSlot::Skill);
+             }},
         };
         if (preparations.contains(layoutName)) preparations.at(layoutName)();
     }

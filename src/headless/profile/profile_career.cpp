@@ -27,7 +27,8 @@ SeasonTally LimitsOf(int seasonIndex) {
 StarCounts ReadStars(const DataReader& data, const StarCounts& limits) {
     const std::vector<DataReader> counts = data.Items(static_cast<int>(kStarTaskSlots.size()));
     StarCounts stars;
-    for (const StarTaskSlot slot : kStarTaskSlots) stars[slot] = counts[static_cast<std::size_t>(slot)].Int(0, limits[slot]);
+    for (const StarTaskSlot slot : kStarTaskSlots)
+        stars[slot] = counts[static_cast<std::size_t>(slot)].Int(0, limits[slot]);
     return stars;
 }
 
@@ -51,7 +52,8 @@ progress::Season DeriveSeason(int seasonIndex, const SeasonTally& tally, bool op
     const SeasonTally limits = LimitsOf(seasonIndex);
     progress::Season season{.state = StateOf(tally, limits, open),
                             .sideJob = {tally.sideJobWins, rules.racesForPriceCount},
-                            .starTasks = {seasonIndex, tally.stars, limits.stars, rules.starRewards, rules.starBlueprint, rules.starBlueprintChance}};
+                            .starTasks = {seasonIndex, tally.stars, limits.stars, rules.starRewards,
+                                          rules.starBlueprint, rules.starBlueprintChance}};
     const bool playable = season.state != SeasonState::Locked;
 
     for (int race = 0; race < limits.ladderWins; ++race) {

@@ -28,9 +28,7 @@ bool StarTask::IsCompleted() const {
     return std::ranges::all_of(objectives_, &StarTaskObjective::IsCompleted);
 }
 
-void StarTaskSet::AddTask(StarTaskSlot slot, StarTaskPtr task) {
-    tasks_[slot].push_back(std::move(task));
-}
+void StarTaskSet::AddTask(StarTaskSlot slot, StarTaskPtr task) { tasks_[slot].push_back(std::move(task)); }
 
 bool IsCurrentStarTaskCompleted() {
     const StarTaskPtr& task = Session().currentStarTask;

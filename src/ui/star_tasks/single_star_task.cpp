@@ -110,7 +110,10 @@ void ShowRaceButton(const Widget& bottom, TrackDifficulty difficulty) {
 
 SingleStarTaskLayout::SingleStarTaskLayout(WidgetPtr container, StarTaskSlot slot, progress::StarTasks progress,
                                            std::function<void()> onEquipped)
-    : container_(std::move(container)), slot_(slot), progress_(std::move(progress)), onEquipped_(std::move(onEquipped)) {
+    : container_(std::move(container)),
+      slot_(slot),
+      progress_(std::move(progress)),
+      onEquipped_(std::move(onEquipped)) {
     WriteLog("Initializing star task layout for slot: %d", slot_);
     Update();
     backSide_->SetVisible(false);

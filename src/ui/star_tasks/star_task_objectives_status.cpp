@@ -29,7 +29,8 @@ public:
     }
 
     void PopIn(Element element, float frames) {
-        animations.push_back({.element = std::move(element), .opacity = Ramp(0, 1, frames), .scale = Ramp(2, 1, frames)});
+        animations.push_back(
+            {.element = std::move(element), .opacity = Ramp(0, 1, frames), .scale = Ramp(2, 1, frames)});
         Wait(frames);
     }
 

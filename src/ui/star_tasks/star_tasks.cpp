@@ -41,7 +41,8 @@ public:
         const progress::StarTasks& progress = Profile().GetSeason(season).GetStarTask();
         InitPrizeLine(progress.GetActualReward(), progress.GetActualBlueprint());
         for (const StarTaskSlot slot : kStarTaskSlots) {
-            taskLayouts_.try_emplace(slot, root_->Require(kCardIds[slot]), slot, progress, [this] { UpdateTaskLayouts(); });
+            taskLayouts_.try_emplace(slot, root_->Require(kCardIds[slot]), slot, progress,
+                                     [this] { UpdateTaskLayouts(); });
         }
 
         Session().SetLastPlayedTrackTypeForSeason(TrackType::StarTask, season);
@@ -96,7 +97,8 @@ private:
         ShowCount(box, "quantity", card.count);
         const WidgetPtr rarityBox = ShowCardBox(box, card);
         rarityBox->Require("num_cont")->SetVisible(false);
-        listeners_.Add<ButtonBoxReleasedEvent>(*rarityBox->Require("card_btn"), [card] { UI::ShowUpgradeCardInfo(card); });
+        listeners_.Add<ButtonBoxReleasedEvent>(*rarityBox->Require("card_btn"),
+                                               [card] { UI::ShowUpgradeCardInfo(card); });
     }
 
     static void ShowBlueprintPrize(const Widget& box, const Blueprint& blueprint) {

@@ -25,10 +25,12 @@ protected:
         return StarTaskObjectiveFactory::GetInstance().CreateObjective(Define(std::move(id), std::move(parameters)));
     }
     static auto Requirement(std::string id, Parameters parameters) {
-        return StarTaskRequirementFactory::GetInstance().CreateRequirement(Define(std::move(id), std::move(parameters)));
+        return StarTaskRequirementFactory::GetInstance().CreateRequirement(
+            Define(std::move(id), std::move(parameters)));
     }
 
-    /// A letter for each event: a perfect or good start (S, s), shift up (U, u) or down (D), extreme or plain nitro (N, n).
+    /// A letter for each event: a perfect or good start (S, s), shift up (U, u) or down (D), extreme or plain nitro (N,
+    /// n).
     static void Send(EventTarget& target, std::string_view ride) {
         for (const char event : ride) {
             const Quality quality = std::isupper(event) ? Quality::Perfect : Quality::Good;
@@ -78,7 +80,7 @@ TEST_F(StarTaskKindsTest, MarginsAreJudgedInWholeMilliseconds) {
         float opponent, player;
         bool narrow, wide;
     } cases[] = {
-        {0.5, 10.2504f, 9.7501f, true, false}, {0.5, 10.251f, 9.75f, false, true}, {0.3, 10.3f, 10.0f, true, false},
+        {0.5, 10.2504f, 9.7501f, true, false}, {0.5, 10.251f, 9.75f, false, true},   {0.3, 10.3f, 10.0f, true, false},
         {0.1, 12.3f, 12.2f, true, false},      {0.5, 10.0004f, 10.0f, false, false}, {0.5, 9.0f, 10.0f, false, false},
     };
     Race().enemy = std::make_shared<Racer>();
@@ -174,7 +176,8 @@ TEST_F(StarTaskKindsTest, ABadTaskStopsTheGameAtItsStart) {
         {"Objectives", R"([{"ID": "DontUseNitro"}, {"ID": "PerformPerfectStart"}])", "no more than 1"},
         {"Requirements", R"([{"ID": "RideBike", "BikeId": "/helmets/plain"}])", "BikeId: there is no such item"},
         {"Requirements", R"([{"ID": "HaveAllSubsystemsUpgrade", "UpgradeLevel": 7}])", "UpgradeLevel: expected"},
-        {"Requirements", R"([{"ID": "RideBike", "BikeId": "/bikes/burr"}, {"ID": "RideBike", "BikeId": "/bikes/pipit"}])",
+        {"Requirements",
+         R"([{"ID": "RideBike", "BikeId": "/bikes/burr"}, {"ID": "RideBike", "BikeId": "/bikes/pipit"}])",
          "Requirements[1].BikeId: an earlier requirement"},
     };
     for (const auto& bad : cases) {

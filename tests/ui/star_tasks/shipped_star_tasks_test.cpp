@@ -26,7 +26,8 @@ protected:
         upgrades::Levels levels = Profile().GetBike(bike).bikeUpgrades;
         if (sparesNitro) levels[upgrades::Subsystem::Nitro] = upgrades::Level::Level6;
         if (LevelHelper::IsAllMax(levels)) return false;
-        Profile().UpgradeBikeSubsystem(bike, std::ranges::min(upgrades::kSubsystems, {}, [&](auto each) { return levels[each]; }));
+        Profile().UpgradeBikeSubsystem(
+            bike, std::ranges::min(upgrades::kSubsystems, {}, [&](auto each) { return levels[each]; }));
         Session().EquipBike(bike);
         return true;
     }
@@ -44,7 +45,8 @@ protected:
         const BikeId bike = Bike();
         const bool needsLead = !task.GetObjectives().empty() && task.GetObjectives()[0]->id.starts_with("WinWithMore");
         const int rank = task.GetRank() + (needsLead ? 2 : 0) * Session().bikeRatingDifficultyQuotientEasy;
-        while (Session().playerBikeRating.rating <= rank || task.CheckAvailability() != StarTaskAvailability::Available) {
+        while (Session().playerBikeRating.rating <= rank ||
+               task.CheckAvailability() != StarTaskAvailability::Available) {
             ASSERT_TRUE(Upgrade(bike, task));
         }
 

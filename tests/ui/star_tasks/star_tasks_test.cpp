@@ -148,7 +148,8 @@ TEST_F(StarTasksScreenTest, ThePrizeLineAndTheListFollowTheStarsWon) {
     OpenStarTasks({{0, 1, 0}});
     EXPECT_EQ(Text("prize_card"), "x2 " + name("gloam") + " blueprint");
     OpenStarTasks({{2, 1, 1}});
-    EXPECT_THAT(Text("prize_hard_blueprint"), testing::AllOf(HasSubstr("x7"), HasSubstr(name(Stars().blueprint.bikeId))));
+    EXPECT_THAT(Text("prize_hard_blueprint"),
+                testing::AllOf(HasSubstr("x7"), HasSubstr(name(Stars().blueprint.bikeId))));
 
     OpenStarTasks({{1, 1, 0}});
     EXPECT_THAT(ShownIn("prize_card"), ElementsAre("quantity", "card_legendary"));

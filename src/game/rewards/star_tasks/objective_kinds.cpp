@@ -160,7 +160,8 @@ public:
     }
 
     std::string GetObjectiveText() const override {
-        return Format(Localize(IsMetric() ? "STR_STAR_REQ_REACH_HUNDRED" : "STR_STAR_REQ_REACH_HUNDRED_MI"), GetSeconds());
+        return Format(Localize(IsMetric() ? "STR_STAR_REQ_REACH_HUNDRED" : "STR_STAR_REQ_REACH_HUNDRED_MI"),
+                      GetSeconds());
     }
 };
 
@@ -181,7 +182,8 @@ public:
     }
 
     std::string GetObjectiveText() const override {
-        return Format(Localize(lead == Lead::Narrow ? "STR_STAR_REQ_DIFFERENCE_LESS" : "STR_STAR_REQ_DIFFERENCE_MORE"), GetSeconds());
+        return Format(Localize(lead == Lead::Narrow ? "STR_STAR_REQ_DIFFERENCE_LESS" : "STR_STAR_REQ_DIFFERENCE_MORE"),
+                      GetSeconds());
     }
 };
 
@@ -190,17 +192,24 @@ public:
 void LoadStarTaskObjectiveKinds() {
     StarTaskObjectiveFactory& factory = StarTaskObjectiveFactory::GetInstance();
 
-    factory.Register<NitroObjective<IsAnyNitro, AtMost>>("DontUseNitro", "DontUseNitroObjective", "STR_STAR_REQ_NO_NITRO", 0);
+    factory.Register<NitroObjective<IsAnyNitro, AtMost>>("DontUseNitro", "DontUseNitroObjective",
+                                                         "STR_STAR_REQ_NO_NITRO", 0);
     factory.Register<PerformPerfectShiftsOnlyObjective>("PerformPerfectShiftsOnly");
-    factory.Register<ShiftsObjective<IsPerfectShiftUp>>("PerformPerfectShifts", "PerformPerfectShiftsObjective", "STR_STAR_REQ_PERFECT_SHIFTS");
-    factory.Register<ShiftsObjective<IsPerfectStart>>("PerformPerfectStart", "PerformPerfectStartObjective", "STR_STAR_REQ_PERFECT_START", 1);
+    factory.Register<ShiftsObjective<IsPerfectShiftUp>>("PerformPerfectShifts", "PerformPerfectShiftsObjective",
+                                                        "STR_STAR_REQ_PERFECT_SHIFTS");
+    factory.Register<ShiftsObjective<IsPerfectStart>>("PerformPerfectStart", "PerformPerfectStartObjective",
+                                                      "STR_STAR_REQ_PERFECT_START", 1);
     factory.Register<Reach100KmHObjective>("Reach100KmH", "Reach100KmHObjective");
     factory.Register<ReachSpeedObjective>("ReachSpeed");
-    factory.Register<NitroObjective<IsExtremeNitro, AtLeast>>("UseExtremeNitro", "UseExtremeNitroObjective", "STR_STAR_REQ_EXTREME_NITRO_LIM");
-    factory.Register<NitroObjective<IsAnyNitro, AtMost>>("UseNitroNotMoreThanNTimes", "UseNitroNotMoreThanNTimesObjective", "STR_STAR_REQ_NITRO_LIM");
+    factory.Register<NitroObjective<IsExtremeNitro, AtLeast>>("UseExtremeNitro", "UseExtremeNitroObjective",
+                                                              "STR_STAR_REQ_EXTREME_NITRO_LIM");
+    factory.Register<NitroObjective<IsAnyNitro, AtMost>>(
+        "UseNitroNotMoreThanNTimes", "UseNitroNotMoreThanNTimesObjective", "STR_STAR_REQ_NITRO_LIM");
     factory.Register<NitroObjective<IsAnyNitro, AtLeast>>("UseNitro", "UseNitroObjective", "STR_STAR_REQ_NITRO");
-    factory.Register<MarginObjective<Lead::Narrow>>("WinWithLessThanXSecondsDifference", "WinWithLessThanXSecondsDifferenceObjective");
-    factory.Register<MarginObjective<Lead::Wide>>("WinWithMoreThanXSecondsDifference", "WinWithMoreThanXSecondsDifferenceObjective");
+    factory.Register<MarginObjective<Lead::Narrow>>("WinWithLessThanXSecondsDifference",
+                                                    "WinWithLessThanXSecondsDifferenceObjective");
+    factory.Register<MarginObjective<Lead::Wide>>("WinWithMoreThanXSecondsDifference",
+                                                  "WinWithMoreThanXSecondsDifferenceObjective");
 }
 
 }  // namespace quartermile

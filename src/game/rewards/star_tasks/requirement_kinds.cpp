@@ -75,7 +75,9 @@ protected:
           level_(ReadLevel(definition)) {}
 
     bool IsUpgraded(const BikeId& bike) const { return GetBikeUpgrades(bike)[subsystem_] >= level_; }
-    std::string Describe() const { return Format("subsystem=%s and level=%d", NameOf(subsystem_, kSubsystemNames), level_); }
+    std::string Describe() const {
+        return Format("subsystem=%s and level=%d", NameOf(subsystem_, kSubsystemNames), level_);
+    }
 
 private:
     const upgrades::Subsystem subsystem_;
@@ -97,7 +99,8 @@ class HaveSubsystemUpgradeOnBikeRequirement final : public SubsystemRequirement 
 public:
     HaveSubsystemUpgradeOnBikeRequirement(const std::string& id, const Definition& definition)
         : SubsystemRequirement(id, definition), bikeId_(ReadBike(definition)) {
-        WriteLog("Created HaveSubsystemUpgradeOnBikeRequirement with %s for bike \"%s\"", Describe(), FullName(bikeId_));
+        WriteLog("Created HaveSubsystemUpgradeOnBikeRequirement with %s for bike \"%s\"", Describe(),
+                 FullName(bikeId_));
     }
 
     Satisfaction CheckSatisfaction() const override {
@@ -149,7 +152,9 @@ public:
         WriteLog("WearHelmetRequirement:Equip - success");
     }
     Sprite GetSprite() const override { return Sprites().GetHelmetSprite(helmetId_); }
-    std::string GetText() const override { return Localize(GameData::GetInstance().GetHelmet(helmetId_)->localizationId); }
+    std::string GetText() const override {
+        return Localize(GameData::GetInstance().GetHelmet(helmetId_)->localizationId);
+    }
 
 private:
     const HelmetId helmetId_;

@@ -30,13 +30,17 @@ protected:
 struct StarTaskObjectiveFactory : DefinedKindRegistry<StarTaskObjective>, SharedRecord<StarTaskObjectiveFactory> {
     StarTaskObjectiveFactory() : DefinedKindRegistry("StarTaskObjective") {}
 
-    std::unique_ptr<StarTaskObjective> CreateObjective(const Definition& definition) const { return Create(definition); }
+    std::unique_ptr<StarTaskObjective> CreateObjective(const Definition& definition) const {
+        return Create(definition);
+    }
 };
 
 struct StarTaskRequirementFactory : DefinedKindRegistry<StarTaskRequirement>, SharedRecord<StarTaskRequirementFactory> {
     StarTaskRequirementFactory() : DefinedKindRegistry("StarTaskRequirement") {}
 
-    std::unique_ptr<StarTaskRequirement> CreateRequirement(const Definition& definition) const { return Create(definition); }
+    std::unique_ptr<StarTaskRequirement> CreateRequirement(const Definition& definition) const {
+        return Create(definition);
+    }
 };
 
 }  // namespace quartermile
