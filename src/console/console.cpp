@@ -28,6 +28,7 @@ bool Console::RunScript(std::istream& script, std::string_view name) {
         try {
             Run(command);
         } catch (const CommandError& error) {
+            PrintNotices();
             errors_ << name << ':' << number << ": " << error.what() << std::endl;
             return false;
         }
@@ -48,6 +49,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
         try {
             if (!Run(command) && atTerminal) out_ << DescribeScreen();
         } catch (const CommandError& error) {
+            PrintNotices();
             out_ << "error: " << error.what() << std::endl;
         }
     }

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "console/console.h"
 #include "console/driver.h"
 #include "host/engine/content_error.h"
+#include "host/services/player_profile.h"
 
 namespace quartermile {
 namespace {
@@ -21,6 +23,7 @@ constexpr std::string_view kScriptOptionsMark = "# options:";
 struct Invocation {
     Options options;
     std::string script;
+    std::string scriptText;
 };
 
 void Define(BuildConstants& constants, const std::string& definition) {
@@ -77,16 +80,26 @@ void Parse(Invocation& invocation, Arguments... arguments) {
     }
 }
 
+/// Read once and whole, as a pipe cannot be opened a second time.
+std::string ReadScript(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw ContentError(path + ": cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 /// The command line holds over the options on the script's first line.
 Invocation ReadInvocation(int argc, char** argv) {
     Invocation given;
     Parse(given, argc, argv);
 
-    std::string firstLine;
-    std::getline(std::ifstream(given.script), firstLine);
+    if (given.script.empty()) return given;
+    given.scriptText = ReadScript(given.script);
+    const std::string firstLine = given.scriptText.substr(0, given.scriptText.find('\n'));
     if (!firstLine.starts_with(kScriptOptionsMark)) return given;
 
-    Invocation merged;
+    Invocation merged{.scriptText = given.scriptText};
     Parse(merged, firstLine.substr(kScriptOptionsMark.size()));
     Parse(merged, argc, argv);
     return merged;
@@ -102,13 +115,17 @@ int Play(Invocation invocation) {
     Driver driver(std::move(invocation.options));
     Console console(driver, std::cout, std::cerr);
 
+    bool succeeded = true;
     if (invocation.script.empty()) {
         console.RunInput(std::cin, isatty(STDIN_FILENO) != 0);
-        return EXIT_SUCCESS;
+    } else {
+        std::istringstream script(invocation.scriptText);
+        succeeded = console.RunScript(script, invocation.script);
     }
-    std::ifstream script(invocation.script);
-    if (!script) throw ContentError(invocation.script + ": cannot be read");
-    return console.RunScript(script, invocation.script) ? EXIT_SUCCESS : kScriptFailed;
+    // Saved here, while a failure can still be told.
+    PlayerProfileManager::GetInstance().SaveProfile();
+    console.PrintNotices();
+    return succeeded ? EXIT_SUCCESS : kScriptFailed;
 }
 
 }  // namespace

@@ -116,6 +116,11 @@ private:
 
 }  // namespace
 
+bool IsThereARaceToRide() {
+    const std::string_view state = Hosted<StateMachine>().GetCurrentState();
+    return state == "Prerace" || state == "ActionPhase";
+}
+
 void RideRace(Driver& driver, RidingStyle style) {
     const StateMachine& machine = Hosted<StateMachine>();
     if (machine.GetCurrentState() == "Prerace") driver.Tap("skip_btn");

@@ -11,6 +11,9 @@ enum class RidingStyle {
     Badly,
 };
 
+/// Whether the race's intro or its screen is on top.
+bool IsThereARaceToRide();
+
 /// Rides the race through the buttons of its screen, skipping the intro. Returns when that screen has gone, when a
 /// popup covers it, or when time is frozen and no race control thaws it. Throws `CommandError` when there is no race.
 void RideRace(Driver& driver, RidingStyle style);

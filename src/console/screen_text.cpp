@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/rider.h"
 #include "console/widget_paths.h"
 #include "host/engine/format.h"
 #include "host/engine/screen_manager.h"
+#include "host/engine/tasks.h"
 #include "host/engine/touch_input.h"
 #include "host/engine/widgets.h"
 
@@ -72,6 +74,28 @@ std::string Wrapped(const std::vector<std::string>& texts) {
     return line.empty() ? out : out + "  " + line + "\n";
 }
 
+struct Suggestion {
+    std::string command;
+    std::string caption;
+};
+
+std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
+    std::vector<Suggestion> suggestions;
+    for (const auto& [control, path] : targets) {
+        const bool slides = std::dynamic_pointer_cast<SliderBar>(control) != nullptr;
+        std::string caption = Caption(*control);
+        if (caption.empty() && std::dynamic_pointer_cast<TouchSensor>(control)) caption = "touch the screen";
+        suggestions.push_back({Format(slides ? "slide %s 0.5" : "tap %s", path), std::move(caption)});
+    }
+    if (IsThereARaceToRide()) {
+        suggestions.push_back({"drive", "ride the race well; or ride it yourself with hold, release, tap and wait"});
+        suggestions.push_back({"wait 0.5", "the race moves on only while you wait"});
+    } else if (targets.empty() || TaskScheduler::GetInstance().CountLive() > 0) {
+        suggestions.push_back({"wait 3", "the screen moves on only while you wait"});
+    }
+    return suggestions;
+}
+
 }  // namespace
 
 std::string TextOf(const Widget& widget) {
@@ -109,11 +133,11 @@ std::string DescribeScreen() {
         out += "== " + layout->layout_name + "\n" + Wrapped(texts);
     }
 
+    const std::vector<Suggestion> suggestions = Suggest(targets);
     std::size_t width = 0;
-    for (const TapTarget& target : targets) width = std::max(width, target.path.size());
-    for (const auto& [control, path] : targets) {
-        const char* verb = std::dynamic_pointer_cast<SliderBar>(control) ? "slide" : "tap  ";
-        out += Format("    %s %s%s%s\n", verb, path, std::string(width + 2 - path.size(), ' '), Caption(*control));
+    for (const Suggestion& suggestion : suggestions) width = std::max(width, suggestion.command.size());
+    for (const auto& [command, caption] : suggestions) {
+        out += Format("    %s%s%s\n", command, std::string(width + 2 - command.size(), ' '), caption);
     }
     return out;
 }

@@ -15,7 +15,7 @@ std::string DescribeWidgets();
 /// What can be tapped, one a line: its path, a tab, its text.
 std::string DescribeTaps();
 
-/// For a player at a terminal: the texts of each layout that no popup covers, then what can be tapped.
+/// For a player at a terminal: the texts of each layout that no popup covers, then the commands that suit the screen.
 std::string DescribeScreen();
 
 }  // namespace quartermile

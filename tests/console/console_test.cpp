@@ -7,6 +7,7 @@
 namespace quartermile {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -30,6 +31,22 @@ TEST_F(ConsoleTest, StandardInputReadsOnAfterAnErrorUntilQuit) {
     Console(*driver_, out_, errors_).RunInput(input, false);
     EXPECT_THAT(out_.str(), testing::StartsWith("error: unknown command \"dance\"; try help\n{\"state\":\"Lobby\""));
     EXPECT_THAT(out_.str(), Not(HasSubstr("run frames")));
+}
+
+TEST_F(ConsoleTest, AtATerminalEachScreenOffersWhatMovesItOn) {
+    const auto screenAfter = [&](const char* command) {
+        std::istringstream input(command);
+        out_.str("");
+        Console(*driver_, out_, errors_).RunInput(input, true);
+        return out_.str().substr(out_.str().find("\n> "));
+    };
+    const auto drive = HasSubstr("\n    drive ");
+    const auto wait = HasSubstr("\n    wait ");
+
+    EXPECT_THAT(screenAfter("tap career_btn"), AllOf(HasSubstr("\n    tap race_btn "), Not(drive), Not(wait)));
+    EXPECT_THAT(screenAfter("tap race_btn"), AllOf(drive, wait));
+    EXPECT_THAT(screenAfter("wait 5"), AllOf(HasSubstr("== GamePlay"), drive, wait));
+    EXPECT_THAT(screenAfter("drive"), AllOf(HasSubstr("== RaceOutcomeTitle"), Not(drive), wait));
 }
 
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {

@@ -20,6 +20,7 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--help", 0, "--skip-tutorials"},
         {"premium.play", 0, "\"state\":\"Lobby\""},
         {"--edition freemium premium.play", 1, "premium.play:2: unknown command"},
+        {"--edition freemium /dev/stdin", 1, "/dev/stdin:2: unknown command"},
         {"--colour", 2, "--colour"},
         {"--edition deluxe", 2, "deluxe"},
         {"--define ONLINE_MODE=2", 2, "NAME=0 or NAME=1"},
@@ -28,8 +29,7 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--save premium.play/save", 2, "premium.play/save"},
     };
     for (const auto& [arguments, status, output] : cases) {
-        const std::string command = "cd '" + folder.GetPath().string() + "' && '" QUARTERMILE_CONSOLE "' " + arguments +
-                                    " </dev/null >out 2>&1";
+        const std::string command = "cd '" + folder.GetPath().string() + "' && cat premium.play | '" QUARTERMILE_CONSOLE "' " + arguments + " >out 2>&1";
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), status) << arguments;
         EXPECT_THAT(folder.Read("out"), testing::HasSubstr(output)) << arguments;
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "headless/headless_game.h"
 #include "headless/host_events.h"
 #include "headless/states/native_layout.h"
 #include "headless/states/state_machine.h"
@@ -117,6 +118,7 @@ void RegisterFuelPopups() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddCondition("bikeIsRefueling", [] { return Gasoline().IsRefueling(CurrentBike()); });
     machine.AddCondition("tankIsFull", [] { return Gasoline().IsTankFull(CurrentBike()); });
+    machine.AddAction("sayTankIsFull", [] { Hosted<HeadlessGame>().GetWorld().notices.push_back(Localize("STR_REFUEL_NOT_NEEDED")); });
 }
 
 }  // namespace quartermile

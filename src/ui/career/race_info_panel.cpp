@@ -6,9 +6,9 @@
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
-#include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "ui/card.h"
 #include "ui/career/reward_boxes.h"
 #include "ui/race_info_configurator.h"
 
@@ -233,9 +233,6 @@ void RaceInfoPanel::UpdateStarTaskReward(Widget& rewardContainer, const Reward& 
     listeners_.Add<ButtonBoxReleasedEvent>(*cardButton_, this, &RaceInfoPanel::OnUpgradeCardButtonReleased);
 }
 
-void RaceInfoPanel::OnUpgradeCardButtonReleased() {
-    Session().selectedUpgradeCard = cardData_;
-    GameLogic::EmitTrigger("show_upgrade_card_info");
-}
+void RaceInfoPanel::OnUpgradeCardButtonReleased() { ShowUpgradeCardInfo(cardData_); }
 
 }  // namespace quartermile

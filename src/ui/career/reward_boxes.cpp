@@ -5,8 +5,8 @@
 
 #include "host/engine/localizer.h"
 #include "host/engine/widgets.h"
-#include "host/services/game_data.h"
 #include "host/services/sprites_storage.h"
+#include "ui/card.h"
 
 namespace quartermile {
 namespace {
@@ -24,10 +24,8 @@ void FillCurrencyBox(const Widget& box, const Reward& reward) {
 }
 
 void FillBlueprintBox(const Widget& box, const Blueprint& blueprint) {
-    const BikeId& bike = blueprint.bikeId;
-    box.Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(bike));
-    box.Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(bike));
-    box.Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(bike).fullName);
+    box.Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(blueprint.bikeId));
+    ShowBikeNameAndLogo(box, blueprint.bikeId);
 }
 
 void HideCardBoxes(const Widget& container) {

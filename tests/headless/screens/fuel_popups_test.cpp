@@ -32,6 +32,7 @@ TEST_F(FuelPopupsTest, TheTopBarLeadsToARefuelAndThenToItsSkipEachAtTheShownPric
 
     Play("tap tearing_btn");
     EXPECT_EQ(State(), "Lobby");
+    EXPECT_THAT(driver_->GetWorld().notices, testing::ElementsAre("The tank is full."));
 }
 
 TEST_F(FuelPopupsTest, TheNoticeClosesWhenTheRefuelEnds) {
