@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "console/rider.h"
 #include "console/widget_paths.h"
@@ -18,10 +19,10 @@ constexpr std::size_t kTerminalWidth = 100;
 
 bool IsDrawn(const Widget& widget) { return TouchInput::GetInstance().IsOnScreen(widget); }
 
-/// Leaves out the widgets in `skipped`, with all below them.
-void CollectTexts(const Widget& widget, const std::vector<TapTarget>& skipped, std::vector<std::string>& texts) {
-    const auto isThis = [&](const TapTarget& target) { return target.control.get() == &widget; };
-    if (!IsDrawn(widget) || std::ranges::any_of(skipped, isThis)) return;
+/// Leaves out the widgets that are `skipped`, with all below them.
+void CollectTexts(const Widget& widget, const std::function<bool(const Widget&)>& skipped,
+                  std::vector<std::string>& texts) {
+    if (!IsDrawn(widget) || (skipped && skipped(widget))) return;
     if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
         if (std::string text = label->GetShownText(); !text.empty()) texts.push_back(std::move(text));
     }
@@ -125,11 +126,15 @@ std::string DescribeTaps() {
 
 std::string DescribeScreen() {
     const std::vector<TapTarget> targets = ListTapTargets();
+    const auto isFadedOutOrListed = [&](const Widget& widget) {
+        const auto isThis = [&](const TapTarget& target) { return target.control.get() == &widget; };
+        return widget.GetColor().alpha == 0 || std::ranges::any_of(targets, isThis);
+    };
     std::string out;
     for (const auto& [layer, layout] : ScreenManager::GetInstance().GetShownLayouts()) {
         if (layer == ScreenLayer::Popup || layer == ScreenLayer::Debug) out.clear();
         std::vector<std::string> texts;
-        CollectTexts(*layout->GetRoot(), targets, texts);
+        CollectTexts(*layout->GetRoot(), isFadedOutOrListed, texts);
         out += "== " + layout->layout_name + "\n" + Wrapped(texts);
     }
 

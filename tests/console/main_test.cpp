@@ -29,7 +29,8 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--save premium.play/save", 2, "premium.play/save"},
     };
     for (const auto& [arguments, status, output] : cases) {
-        const std::string command = "cd '" + folder.GetPath().string() + "' && cat premium.play | '" QUARTERMILE_CONSOLE "' " + arguments + " >out 2>&1";
+        const std::string command = "cd '" + folder.GetPath().string() +
+                                    "' && cat premium.play | '" QUARTERMILE_CONSOLE "' " + arguments + " >out 2>&1";
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), status) << arguments;
         EXPECT_THAT(folder.Read("out"), testing::HasSubstr(output)) << arguments;
     }

@@ -118,7 +118,8 @@ void RegisterFuelPopups() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddCondition("bikeIsRefueling", [] { return Gasoline().IsRefueling(CurrentBike()); });
     machine.AddCondition("tankIsFull", [] { return Gasoline().IsTankFull(CurrentBike()); });
-    machine.AddAction("sayTankIsFull", [] { Hosted<HeadlessGame>().GetWorld().notices.push_back(Localize("STR_REFUEL_NOT_NEEDED")); });
+    machine.AddAction("sayTankIsFull",
+                      [] { Hosted<HeadlessGame>().GetWorld().notices.push_back(Localize("STR_REFUEL_NOT_NEEDED")); });
 }
 
 }  // namespace quartermile

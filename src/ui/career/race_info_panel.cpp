@@ -233,6 +233,6 @@ void RaceInfoPanel::UpdateStarTaskReward(Widget& rewardContainer, const Reward& 
     listeners_.Add<ButtonBoxReleasedEvent>(*cardButton_, this, &RaceInfoPanel::OnUpgradeCardButtonReleased);
 }
 
-void RaceInfoPanel::OnUpgradeCardButtonReleased() { ShowUpgradeCardInfo(cardData_); }
+void RaceInfoPanel::OnUpgradeCardButtonReleased() { UI::ShowUpgradeCardInfo(cardData_); }
 
 }  // namespace quartermile

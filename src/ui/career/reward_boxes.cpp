@@ -25,7 +25,7 @@ void FillCurrencyBox(const Widget& box, const Reward& reward) {
 
 void FillBlueprintBox(const Widget& box, const Blueprint& blueprint) {
     box.Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(blueprint.bikeId));
-    ShowBikeNameAndLogo(box, blueprint.bikeId);
+    UI::ShowBikeNameAndLogo(box, blueprint.bikeId);
 }
 
 void HideCardBoxes(const Widget& container) {
