@@ -146,7 +146,7 @@ StateGraph::StateGraph(const ContentFolder& content) {
         if (const auto first = file.Find("start")) {
             if (start) first->Fail("the first state is already named");
             start = &ReadStateName(*this, *first);
-            if (!start->level) first->Fail("the first state must be a screen that loads a level");
+            if (start->isPopup) first->Fail("the first state must be a screen, not a popup");
         }
     }
 
