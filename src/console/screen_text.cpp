@@ -92,7 +92,7 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
         suggestions.push_back({"drive", "ride the race well; or ride it yourself with hold, release, tap and wait"});
         suggestions.push_back({"wait 0.5", "the race moves on only while you wait"});
     } else if (targets.empty() || TaskScheduler::GetInstance().CountLive() > 0) {
-        suggestions.push_back({"wait 3", "the screen moves on only while you wait"});
+        suggestions.push_back({"wait 5", "the screen moves on only while you wait"});
     }
     return suggestions;
 }

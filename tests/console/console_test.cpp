@@ -46,7 +46,8 @@ TEST_F(ConsoleTest, AtATerminalEachScreenOffersWhatMovesItOn) {
     EXPECT_THAT(screenAfter("tap career_btn"), AllOf(HasSubstr("\n    tap race_btn "), Not(drive), Not(wait)));
     EXPECT_THAT(screenAfter("tap race_btn"), AllOf(drive, wait));
     EXPECT_THAT(screenAfter("wait 5"), AllOf(HasSubstr("== GamePlay"), drive, wait));
-    EXPECT_THAT(screenAfter("wait 5"), Not(HasSubstr(Text("start_label")))) << "it has faded out";
+    const std::string afterTheLaunch = screenAfter("wait 5");
+    EXPECT_THAT(afterTheLaunch, Not(HasSubstr(Text("start_label")))) << "it has faded out";
     EXPECT_THAT(screenAfter("drive"), AllOf(HasSubstr("== RaceOutcomeTitle"), Not(drive), wait));
 }
 
