@@ -8,6 +8,7 @@
 #include "console/widget_paths.h"
 #include "game/logic.h"
 #include "headless/headless_host.h"
+#include "headless/settings/headless_app_utils.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/census.h"
@@ -88,7 +89,10 @@ void Driver::Back() {
 void Driver::Wait(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
 void Driver::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) host_->RunFrame();
+    for (int frame = 0; frame < count; ++frame) {
+        host_->RunFrame();
+        if (Hosted<HeadlessAppUtils>().IsRunOver()) Restart();
+    }
 }
 
 void Driver::Until(std::string_view layoutName) {

@@ -50,6 +50,7 @@ public:
     void Slide(std::string_view path, float value);
     void Back();
     void Wait(double seconds);
+    /// A game that has asked to exit or to restart is started again.
     void RunFrames(int count);
     /// Runs frames until the layout is shown, for at most 120 seconds.
     void Until(std::string_view layoutName);

@@ -3,6 +3,7 @@
 #include "console/arguments.h"
 #include "console/command_error.h"
 #include "console/driver.h"
+#include "console/outside_account.h"
 #include "headless/headless_game.h"
 #include "headless/headless_host.h"
 #include "headless/profile/headless_profile_manager.h"
@@ -41,6 +42,15 @@ constexpr Command kOutsideCommands[] = {
     {"offline", "", "the connection drops", SetConnection<false>},
     {"online", "", "the connection returns", SetConnection<true>},
     {"chest", "RULE", "a chest of that rule, such as gift, is sent to the player's inventory", GiveChest},
+    {"retry", "", "the player asks the device to try the connection again", RetryConnection},
+    {"login", "NAME", "the social network accepts the pending login", AcceptLogin},
+    {"login-fails", "", "the social network refuses it", RefuseLogin},
+    {"login-revoked", "", "the social network throws the player out", RevokeLogin},
+    {"friends", "allow|refuse", "the player answers whether the game may see friends", AnswerFriendsPermission},
+    {"privacy", "child|adult", "the children's-privacy rules forbid or allow social features", SetPrivacy},
+    {"ban", "on|off", "the maker bans the player, or lifts the ban", SetBan},
+    {"languages", "CODE...", "the distributor's wrapper offers these languages", SetWrapperLanguages},
+    {"ask-language", "", "the platform asks the player to choose a language", AskForLanguage},
 };
 
 }  // namespace

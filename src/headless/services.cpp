@@ -17,6 +17,7 @@
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_link_manager.h"
 #include "headless/online/headless_social_service.h"
+#include "headless/online/headless_version.h"
 #include "headless/profile/headless_gasoline_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/profile/headless_session.h"
@@ -24,6 +25,7 @@
 #include "headless/race/headless_traffic.h"
 #include "headless/race/race_cameras.h"
 #include "headless/race/race_flow.h"
+#include "headless/race/race_pause.h"
 #include "headless/race/racer_rigs.h"
 #include "headless/rewards/headless_achievement_manager.h"
 #include "headless/rewards/headless_consolation_prize_manager.h"
@@ -39,11 +41,15 @@
 #include "headless/screens/headless_top_bar.h"
 #include "headless/screens/low_rank_warning.h"
 #include "headless/screens/not_enough_popups.h"
+#include "headless/settings/headless_app_utils.h"
+#include "headless/settings/headless_coppa_manager.h"
+#include "headless/settings/headless_debug_manager.h"
+#include "headless/settings/headless_game_settings.h"
+#include "headless/tutorials/headless_recollection_manager.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "headless/tutorials/preparation.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
-#include "host/services/game_settings.h"
 
 namespace quartermile {
 
@@ -60,8 +66,13 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessCareerData>(content);
     CheckRewardDefinitions(content);
 
+    // The device
+    host.Install<HeadlessGameSettings>();
+    host.Install<HeadlessAppUtils>();
+    host.Install<HeadlessCoppaManager>();
+    host.Install<HeadlessDebugManager>();
+
     // The player
-    host.Install<GameSettings>();
     host.Install<HeadlessProfileManager>();
     host.Install<HeadlessSession>();
     host.Install<HeadlessGasolineManager>(content);
@@ -80,6 +91,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessTraffic>(content);
     host.Install<RaceCameras>();
     host.Install<RaceFlow>();
+    host.Install<RacePause>();
 
     // Rewards
     host.Install<RewardRelay>();
@@ -96,7 +108,8 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessDLCManager>();
     host.Install<HeadlessLeaderboardMgr>();
     host.Install<HeadlessLinkManager>();
-    host.Install<HeadlessSocialService>();
+    host.Install<HeadlessSocialService>(content);
+    host.Install<HeadlessVersion>();
 
     // Screens
     host.Install<HeadlessTopBar>();
@@ -111,6 +124,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<ScriptTutorialPointGenerator>();
     host.Install<HeadlessTutorialManager>();
     AddPreparation();
+    host.Install<HeadlessRecollectionManager>();
 }
 
 }  // namespace quartermile

@@ -17,6 +17,8 @@ struct World {
     /// Seeds the next run.
     std::uint64_t seed = 0;
     bool connected = true;
+    /// The languages that the distributor's wrapper offers.
+    std::vector<std::string> wrapperLanguages{"EN", "FR", "DE", "RU", "AR"};
 
     /// What the device tells the player outside the game's own screens; the console prints and clears them.
     std::vector<std::string> notices;

@@ -12,14 +12,19 @@
 #include "ui/popups/blueprint_prize_popup.h"
 #include "ui/popups/card_info_popup.h"
 #include "ui/popups/chest_prize_popup.h"
+#include "ui/popups/credits.h"
+#include "ui/popups/fb_disconnected_popup.h"
 #include "ui/popups/finish_common.h"
+#include "ui/popups/game_pause_popup.h"
 #include "ui/popups/hard_currency_prize_popup.h"
+#include "ui/popups/language_selection.h"
 #include "ui/popups/new_bike_unlocked.h"
 #include "ui/popups/pre_race_info.h"
 #include "ui/popups/prestige_level_up.h"
 #include "ui/popups/race_outcome_title.h"
 #include "ui/popups/star_task_rewards_info.h"
 #include "ui/popups/upgrade_card_prize_popup.h"
+#include "ui/settings/settings_layout.h"
 #include "ui/star_tasks/star_task_objectives_status.h"
 #include "ui/star_tasks/star_tasks.h"
 #include "ui/top_bar.h"
@@ -48,12 +53,17 @@ void LoadUIPackage() {
     Require(LoadChestPrizePopUp);
     Require(LoadUpgradeCardPrizePopUp);
     Require(LoadRaceOutcomeTitle);
+    Require(LoadGamePausePopUp);
     Require(LoadNewBikeUnlocked);
     Require(LoadStarTaskRewardsInfo);
+    Require(LoadCredits);
+    Require(LoadFBDisconnectedPopUp);
     Require(LoadCareer);
     Require(LoadBossMessagePopup);
+    Require(LoadSettingsLayout);
     Require(LoadStarTasks);
     Require(LoadStarTaskObjectivesStatus);
+    Require(LoadLanguageSelection);
 }
 
 }  // namespace quartermile

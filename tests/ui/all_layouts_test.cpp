@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "headless/headless_game.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/widget_loader.h"
@@ -21,6 +22,11 @@ protected:
             {"GamePlay", [this] { FinishRace(); }},
             {"LowRankPopUp", [this] { Play("tap career_btn"); }},
             {"PreRaceInfoLayout", [this] { FinishRace(); }},
+            {"GamePausePopUp",
+             [this] {
+                 FinishRace();
+                 Hosted<HeadlessGame>().SetPaused(true);
+             }},
             {"RaceOutcomeTitle", [this] { FinishRace(); }},
             {"CardInfoPupUp", [] { Session().selectedUpgradeCard.emplace(); }},
             {"ChestPrizePopUp", HoldPrizes},

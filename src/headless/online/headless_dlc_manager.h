@@ -12,6 +12,7 @@ public:
 
     bool IsLoaded() const override;
     std::int64_t GetDownloadContentSize() const override { return 191'365'120; }
+    std::string GetCurrentContextVersion() const override { return "1"; }
     void Download();
 
 private:

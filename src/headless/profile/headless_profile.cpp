@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/data/headless_global_params.h"
+#include "headless/online/headless_social_service.h"
 #include "headless/profile/profile_statistics.h"
 #include "headless/profile/saturating.h"
 #include "headless/saves/save_manager.h"
+#include "host/engine/format.h"
+#include "host/engine/localizer.h"
 #include "host/services/build_constants.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game.h"
@@ -28,20 +31,17 @@ HeadlessProfile::HeadlessProfile(const DataReader& data)
       arrivals_(data["arrivals"]),
       career_(data["seasons"]),
       names_(data["names"]),
+      account_(data["account"]),
       statistics_(ReadStatistics(data["statistics"])),
       prestige_(std::min(data["prestige"].Int(), HighestPrestige())),
       dailyTasksUpdated_(data["dailyTasksUpdated"].Bool()) {}
 
 Json HeadlessProfile::Save() const {
-    return {{"wallet", wallet_.Save()},
-            {"inventory", inventory_.Save()},
-            {"garage", garage_.Save()},
-            {"arrivals", arrivals_.Save()},
-            {"seasons", career_.Save()},
-            {"names", names_.Save()},
-            {"statistics", ToJson(statistics_)},
-            {"prestige", prestige_},
-            {"dailyTasksUpdated", dailyTasksUpdated_}};
+    return {{"wallet", wallet_.Save()},   {"inventory", inventory_.Save()},
+            {"garage", garage_.Save()},   {"arrivals", arrivals_.Save()},
+            {"seasons", career_.Save()},  {"names", names_.Save()},
+            {"account", account_.Save()}, {"statistics", ToJson(statistics_)},
+            {"prestige", prestige_},      {"dailyTasksUpdated", dailyTasksUpdated_}};
 }
 
 void HeadlessProfile::AddSoftCurrency(int amount, Credit credit) {
@@ -216,9 +216,14 @@ void HeadlessProfile::AddPlayTime(int seconds) {
     statistics_.totalPlayTime = SaturatingAdd(statistics_.totalPlayTime, seconds);
 }
 
-void HeadlessProfile::SetDailyTasksUpdated(bool updated) {
-    if (updated == dailyTasksUpdated_) return;
-    dailyTasksUpdated_ = updated;
+std::string HeadlessProfile::GetFBConnectRewardAsString() const {
+    return Format(Localize(Build().VERSION_IS_FREEMIUM ? "STR_FB_REWARD_GOLD" : "STR_FB_REWARD_COINS"),
+                  Localizer::GetInstance().FormatCurrency(Hosted<HeadlessSocialService>().GetConnectReward()));
+}
+
+void HeadlessProfile::SetFlag(bool& flag, bool value) {
+    if (flag == value) return;
+    flag = value;
     MarkChanged();
 }
 

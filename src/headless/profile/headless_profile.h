@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "headless/profile/profile_account.h"
 #include "headless/profile/profile_arrivals.h"
 #include "headless/profile/profile_career.h"
 #include "headless/profile/profile_garage.h"
@@ -90,7 +91,7 @@ public:
     /// Time alone does not cause a save; it is stored with the next change.
     void AddPlayTime(int seconds);
     bool IsDailyTasksUpdated() const override { return dailyTasksUpdated_; }
-    void SetDailyTasksUpdated(bool updated);
+    void SetDailyTasksUpdated(bool updated) { SetFlag(dailyTasksUpdated_, updated); }
 
     const std::string& GetDisplayName() const override { return names_.GetDisplayName(); }
     const std::string& GetNickName() const override { return names_.nickName; }
@@ -99,7 +100,16 @@ public:
     void SetNickName(std::string_view name) { Rename(names_.nickName, name); }
     void SetSocialName(std::string_view name) { Rename(names_.socialName, name); }
 
+    bool NeverLoggedInFacebook() const override { return account_.neverLoggedInFacebook; }
+    void MarkLoggedInFacebook() { SetFlag(account_.neverLoggedInFacebook, false); }
+    std::string GetFBConnectRewardAsString() const override;
+    bool IsPushNotificationsEnabled() const override { return account_.pushNotificationsEnabled; }
+    void SetPushNotificationsEnabled(bool enabled) override { SetFlag(account_.pushNotificationsEnabled, enabled); }
+    bool IsBannedFromGame() const override { return account_.isBannedFromGame; }
+    void SetBannedFromGame(bool banned) { SetFlag(account_.isBannedFromGame, banned); }
+
 private:
+    static void SetFlag(bool& flag, bool value);
     void AddCurrency(Reward::Type currency, int amount, Credit credit);
     bool RemoveCurrency(Reward::Type currency, int amount);
     void Rename(std::string& name, std::string_view newName);
@@ -110,6 +120,7 @@ private:
     ProfileArrivals arrivals_;
     ProfileCareer career_;
     ProfileNames names_;
+    ProfileAccount account_;
     PlayerStatistics statistics_;
     int prestige_ = 0;
     bool dailyTasksUpdated_ = false;

@@ -3,10 +3,13 @@
 #include <array>
 #include <charconv>
 
+#include "host/services/game_settings.h"
+
 namespace quartermile {
 namespace {
 
 constexpr float kKmHPerMetreASecond = 3.6f;
+constexpr float kMphPerMetreASecond = 2.23694f;
 
 std::string_view ShiftLightText(GearBox::ShiftQuality quality) {
     switch (quality) {
@@ -36,7 +39,8 @@ Instruments::Instruments(const Widget& screen, float trackLength)
       rpm_(screen.Require<TextLabel>("rpm")),
       shiftLight_(screen.Require<TextLabel>("shift_light")),
       gear_(screen.Require<TextLabel>("gear")),
-      speed_(screen.Require<TextLabel>("speed")) {}
+      speed_(screen.Require<TextLabel>("speed")),
+      speedUnit_(screen.Require<TextLabel>("speed_unit")) {}
 
 void Instruments::Show(const BikePhysics& player, const BikePhysics& opponent) {
     const GearRpmZones zones = player.GetZones();
@@ -51,7 +55,9 @@ void Instruments::Show(const BikePhysics& player, const BikePhysics& opponent) {
     } else {
         ShowNumber(*gear_, player.GetGear());
     }
-    ShowNumber(*speed_, static_cast<int>(player.GetSpeed() * kKmHPerMetreASecond));
+    const bool kmh = GameSettings::GetInstance().isSpeedFormatKmH;
+    ShowNumber(*speed_, static_cast<int>(player.GetSpeed() * (kmh ? kKmHPerMetreASecond : kMphPerMetreASecond)));
+    speedUnit_->SetText(kmh ? "$STR_HUD_KMH" : "$STR_HUD_MPH");
     nitro_->SetValue(player.GetNitroCharge(), 0);
     playerProgress_->SetValue(player.GetDistance() / trackLength_, 0);
     opponentProgress_->SetValue(opponent.GetDistance() / trackLength_, 0);

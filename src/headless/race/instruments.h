@@ -27,6 +27,7 @@ private:
     std::shared_ptr<TextLabel> shiftLight_;
     std::shared_ptr<TextLabel> gear_;
     std::shared_ptr<TextLabel> speed_;
+    std::shared_ptr<TextLabel> speedUnit_;
 };
 
 }  // namespace quartermile

@@ -18,7 +18,7 @@ std::string ToLowerCase(std::string_view code) {
 }  // namespace
 
 const std::string* Localizer::FindText(std::string_view key) const {
-    for (const std::string_view locale : {std::string_view(locale_), kFallbackLocale}) {
+    for (const std::string_view locale : {std::string_view(shownLocale_), kFallbackLocale}) {
         const auto texts = textsByLocale_.find(locale);
         if (texts == textsByLocale_.end()) continue;
         if (const auto text = texts->second.find(key); text != texts->second.end()) return &text->second;
@@ -49,7 +49,9 @@ std::string Localizer::FormatCurrency(int amount) const {
     return text;
 }
 
-void Localizer::SetLocale(std::string_view code) { locale_ = ToLowerCase(code); }
+void Localizer::SetLocale(std::string_view code) { shownLocale_ = locale_ = ToLowerCase(code); }
+
+void Localizer::PreviewLocale(std::string_view code) { shownLocale_ = ToLowerCase(code); }
 
 bool Localizer::AddText(std::string_view locale, std::string key, std::string text) {
     return textsByLocale_[ToLowerCase(locale)].try_emplace(std::move(key), std::move(text)).second;

@@ -29,6 +29,8 @@ public:
     const std::string& GetLocale() const { return locale_; }
     /// Takes a code in either case, such as "EN".
     void SetLocale(std::string_view code);
+    /// Shows the texts of that language until the next `SetLocale`, without making it the current one.
+    void PreviewLocale(std::string_view code);
 
     /// False when the locale already has the key.
     bool AddText(std::string_view locale, std::string key, std::string text);
@@ -37,6 +39,7 @@ private:
     const std::string* FindText(std::string_view key) const;
 
     std::string locale_ = "en";
+    std::string shownLocale_ = locale_;
     std::map<std::string, Texts, std::less<>> textsByLocale_;
 };
 

@@ -16,6 +16,8 @@ public:
     void PauseAll() { paused_ = true; }
     void ResumeAll() { paused_ = false; }
 
+    /// No sound ends by itself here.
+    bool IsPlaying(std::string_view soundId) const;
     bool IsPaused() const { return paused_; }
     /// The latest sounds since `StopAll`, oldest first; a long game keeps only so many.
     const std::deque<std::string>& GetPlayed() const { return played_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/engine/host.h"
 
@@ -12,6 +13,7 @@ public:
     virtual bool IsLoaded() const = 0;
     /// Bytes.
     virtual std::int64_t GetDownloadContentSize() const = 0;
+    virtual std::string GetCurrentContextVersion() const = 0;
 };
 
 /// Unlike the build constants, this turns true while the game runs.

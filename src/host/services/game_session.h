@@ -58,6 +58,9 @@ public:
     int bikeRatingDifficultyQuotientEasy = 0;
     int bikeRatingDifficultyQuotientHard = 0;
 
+    /// The social network's error is still to be shown.
+    bool scheduleFacebookDisconnectPopup = false;
+
     Blackboard blackboard;
 
 private:

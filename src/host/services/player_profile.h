@@ -131,6 +131,15 @@ public:
     virtual const std::string& GetNickName() const = 0;
     virtual const std::string& GetSocialName() const = 0;
     virtual const std::string& GetGeneratedName() const = 0;
+
+    // The account
+
+    virtual bool NeverLoggedInFacebook() const = 0;
+    /// What the first social login pays, as a text to show.
+    virtual std::string GetFBConnectRewardAsString() const = 0;
+    virtual bool IsPushNotificationsEnabled() const = 0;
+    virtual void SetPushNotificationsEnabled(bool enabled) = 0;
+    virtual bool IsBannedFromGame() const = 0;
 };
 
 class PlayerProfileManager : public Service<PlayerProfileManager> {

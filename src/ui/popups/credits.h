@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "CreditsLayout".
+void LoadCredits();
+
+}  // namespace quartermile

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "FBDisconnectedPopUp".
+void LoadFBDisconnectedPopUp();
+
+}  // namespace quartermile

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "GamePausePopUp".
+void LoadGamePausePopUp();
+
+}  // namespace quartermile

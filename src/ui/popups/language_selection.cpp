@@ -1,0 +1,42 @@
+#include "ui/popups/language_selection.h"
+
+#include "host/engine/localizer.h"
+#include "ui/base.h"
+#include "ui/settings/language_buttons.h"
+
+namespace quartermile {
+namespace {
+
+/// A press previews a language and the select button applies it. It starts on English, whatever the language is.
+class LanguageSelection final : public ScreenLayout {
+public:
+    explicit LanguageSelection(WidgetPtr root)
+        : ScreenLayout(std::move(root)), buttons_(*root_), selectBtn_(root_->Require<ButtonBox>("select_btn")) {}
+
+    void DidLoad() override {
+        buttons_.SwitchOn("en");
+        selectedLocale_ = "EN";
+        buttons_.Listen(listeners_, [this](ButtonBox&, std::string_view code) { OnLanguageSelected(code); });
+        listeners_.Add<ButtonBoxReleasedEvent>(*selectBtn_, this, &LanguageSelection::OnSelectButtonReleased);
+    }
+
+private:
+    void OnLanguageSelected(std::string_view code) {
+        selectedLocale_ = code;
+        Localizer::GetInstance().PreviewLocale(code);
+    }
+
+    void OnSelectButtonReleased() { Localizer::GetInstance().SetLocale(selectedLocale_); }
+
+    const LanguageButtons buttons_;
+    const ButtonPtr selectBtn_;
+    std::string selectedLocale_;
+};
+
+}  // namespace
+
+void LoadLanguageSelection() {
+    UI::RegisterLayout<LanguageSelection>("LanguageSelection", "popups/language_selection");
+}
+
+}  // namespace quartermile

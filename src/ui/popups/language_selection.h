@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "LanguageSelection".
+void LoadLanguageSelection();
+
+}  // namespace quartermile

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quartermile {
+
+/// Registers "SettingsLayout".
+void LoadSettingsLayout();
+
+}  // namespace quartermile
