@@ -63,8 +63,8 @@ TEST_F(StarTasksScreenTest, TheCareerLeadsToTheCardsAndBack) {
 TEST_F(StarTasksScreenTest, EquippingOnOneCardRefreshesThemAll) {
     StartWith([](Json& tasks, Json&) {
         tasks[0]["Requirements"] = {kWearHornet, R"({"ID": "HaveAllSubsystemsUpgrade", "UpgradeLevel": 1})"_json};
-        tasks[1]["Requirements"] = {kRideBurr};
-        tasks[2]["Requirements"] = {R"({"ID": "RideBike", "BikeId": "/bikes/pipit"})"_json};
+        tasks[1]["Requirements"] = Json::array({kRideBurr});
+        tasks[2]["Requirements"] = Json::array({R"({"ID": "RideBike", "BikeId": "/bikes/pipit"})"_json});
     });
     GiveBike("burr");
     Profile().AddHelmet("hornet");
