@@ -4,10 +4,10 @@
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
-#include "host/services/gasoline_manager.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 #include "support/race_test.h"
+#include "support/star_task_test.h"
 
 namespace quartermile {
 namespace {
@@ -131,6 +131,21 @@ TEST_F(PauseTest, TheFuelCheatNeitherTakesNorGivesFuel) {
     Play("tap pause_btn; tap replay_red_btn; tap no_btn; tap replay_red_btn; tap yes_btn");
     EXPECT_EQ(State(), "Prerace");
     EXPECT_EQ(Fuel(), 0);
+}
+
+using StarTaskPauseTest = StarTaskTest;
+
+TEST_F(StarTaskPauseTest, TheObjectivesGoWithTheSettingsPageAndTheExitLeadsToTheTasks) {
+    StartWith([](Json&, Json&) {});
+    OpenStarTasks();
+    TapRace("body_task_1");
+    Play("until GamePlay; tap pause_btn");
+    EXPECT_THAT(Text("page_main_star_tasks"), testing::StartsWith("1) "));
+
+    Play("tap help_btn");
+    EXPECT_FALSE(IsShown("page_main_star_tasks"));
+    Play("tap lobby_btn; tap yes_btn");
+    EXPECT_EQ(State(), "StarTasks");
 }
 
 using PauseEditionTest = EditionTest;
