@@ -4,6 +4,7 @@
 #include "console/command_error.h"
 #include "console/driver.h"
 #include "console/outside_account.h"
+#include "console/outside_online.h"
 #include "headless/headless_game.h"
 #include "headless/headless_host.h"
 #include "headless/profile/headless_profile_manager.h"
@@ -51,6 +52,13 @@ constexpr Command kOutsideCommands[] = {
     {"ban", "on|off", "the maker bans the player, or lifts the ban", SetBan},
     {"languages", "CODE...", "the distributor's wrapper offers these languages", SetWrapperLanguages},
     {"ask-language", "", "the platform asks the player to choose a language", AskForLanguage},
+    {"name", "TEXT", "the player types this on the device's keyboard", TypeName},
+    {"boards", "fail|work", "the leaderboard service fails every request, or works again", SetBoards},
+    {"conflict", "KIND", "the online profile differs: cloud, or when logged in account, mergeable, empty",
+     RaiseConflict},
+    {"save", "mandatory|optional", "customer care sends a profile", SendSave},
+    {"gift", "soft|hard AMOUNT TEXT", "customer care gives currency, or with a minus takes it", SendGift},
+    {"message", "KIND TEXT", "customer care writes: plain, reset-age or reset-profile", SendMessage},
 };
 
 }  // namespace

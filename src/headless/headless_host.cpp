@@ -88,7 +88,7 @@ void HeadlessHost::PressBackKey() {
     game.Dispatch(DeviceKeyEvent{.action = DeviceKeyAction::Press});
     DeviceKeyEvent release{.action = DeviceKeyAction::Release};
     game.Dispatch(release);
-    if (release.IsStopped() || machine.HasQueuedTriggers()) return;
+    if (release.IsStopped() || release.defaultPrevented || machine.HasQueuedTriggers()) return;
     if (!machine.GoBack()) game.ShowCannotGoBackMessage();
 }
 

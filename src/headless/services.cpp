@@ -16,6 +16,7 @@
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_link_manager.h"
+#include "headless/online/headless_player_data.h"
 #include "headless/online/headless_social_service.h"
 #include "headless/online/headless_version.h"
 #include "headless/profile/headless_gasoline_manager.h"
@@ -40,6 +41,7 @@
 #include "headless/screens/fuel_popups.h"
 #include "headless/screens/headless_top_bar.h"
 #include "headless/screens/low_rank_warning.h"
+#include "headless/screens/name_change_popup.h"
 #include "headless/screens/not_enough_popups.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/settings/headless_coppa_manager.h"
@@ -106,9 +108,10 @@ void InstallServices(Host& host, const ContentFolder& content) {
 
     // Online
     host.Install<HeadlessDLCManager>();
-    host.Install<HeadlessLeaderboardMgr>();
+    host.Install<HeadlessLeaderboardMgr>(content);
     host.Install<HeadlessLinkManager>();
     host.Install<HeadlessSocialService>(content);
+    host.Install<HeadlessPlayerData>(content);
     host.Install<HeadlessVersion>();
 
     // Screens
@@ -116,6 +119,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<NotEnoughPopups>(content);
     RegisterDownloadPopup();
     host.Install<ChestScreens>();
+    RegisterNameChangePopups();
     RegisterLowRankWarning();
     RegisterFuelPopups();
     host.Install<BossIntros>();

@@ -11,6 +11,8 @@
 #include "ui/lobby.h"
 #include "ui/popups/blueprint_prize_popup.h"
 #include "ui/popups/card_info_popup.h"
+#include "ui/popups/cc_gift_notification_popup.h"
+#include "ui/popups/cc_save_popup.h"
 #include "ui/popups/chest_prize_popup.h"
 #include "ui/popups/credits.h"
 #include "ui/popups/fb_disconnected_popup.h"
@@ -21,9 +23,11 @@
 #include "ui/popups/new_bike_unlocked.h"
 #include "ui/popups/pre_race_info.h"
 #include "ui/popups/prestige_level_up.h"
+#include "ui/popups/profile_conflict_popup.h"
 #include "ui/popups/race_outcome_title.h"
 #include "ui/popups/star_task_rewards_info.h"
 #include "ui/popups/upgrade_card_prize_popup.h"
+#include "ui/profile/profile_layout.h"
 #include "ui/settings/settings_layout.h"
 #include "ui/star_tasks/star_task_objectives_status.h"
 #include "ui/star_tasks/star_tasks.h"
@@ -44,6 +48,7 @@ void LoadUIPackage() {
     Require(LoadChestSceneLayout);
     Require(LoadGarage);
     Require(LoadUpgradesLayout);
+    Require(LoadProfileLayout);
     Require(LoadFinishCommon);
     Require(LoadPrestigeLevelUp);
     Require(LoadPreRaceInfo);
@@ -56,6 +61,9 @@ void LoadUIPackage() {
     Require(LoadGamePausePopUp);
     Require(LoadNewBikeUnlocked);
     Require(LoadStarTaskRewardsInfo);
+    Require(LoadCCGiftNotificationPopUp);
+    Require(LoadCCSavePopUp);
+    Require(LoadProfileConflictPopUp);
     Require(LoadCredits);
     Require(LoadFBDisconnectedPopUp);
     Require(LoadCareer);

@@ -4,12 +4,22 @@
 
 namespace quartermile {
 
-void UI::SetButtonText(const Widget& button, std::string_view labelId, std::string_view text) {
+std::vector<WidgetPtr> UI::FindInButtonStates(const Widget& button, std::string_view id) {
+    std::vector<WidgetPtr> found;
     for (const std::string_view stateId : {"default", "pressed", "disabled"}) {
         const WidgetPtr state = button.Find(stateId);
-        if (!state) continue;
-        if (const auto label = state->Find<TextLabel>(labelId)) label->SetText(text);
+        if (WidgetPtr widget = state ? state->Find(id) : nullptr) found.push_back(std::move(widget));
     }
+    return found;
+}
+
+void UI::SetButtonText(const Widget& button, std::string_view labelId, std::string_view text) {
+    for (const WidgetPtr& label : FindInButtonStates(button, labelId)) Widget::Cast<TextLabel>(label)->SetText(text);
+}
+
+void UI::SetButtonPlainText(const Widget& button, std::string_view labelId, std::string_view text) {
+    for (const WidgetPtr& label : FindInButtonStates(button, labelId))
+        Widget::Cast<TextLabel>(label)->SetPlainText(text);
 }
 
 void UI::ReplacePlaceholderWidget(Widget& container, std::string_view placeholderId, WidgetPtr widget) {

@@ -3,14 +3,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/engine/widgets.h"
 
 namespace quartermile {
 namespace UI {
 
+/// The widget `id` in each state of the button that has one.
+std::vector<WidgetPtr> FindInButtonStates(const Widget& button, std::string_view id);
+
 /// Writes the label `labelId` in each state of the button; a missing state or label is passed over.
 void SetButtonText(const Widget& button, std::string_view labelId, std::string_view text);
+/// The same for a text from outside the game, which is never taken for a key.
+void SetButtonPlainText(const Widget& button, std::string_view labelId, std::string_view text);
 
 /// Puts `widget` in the place of the direct child `placeholderId`, which must exist.
 void ReplacePlaceholderWidget(Widget& container, std::string_view placeholderId, WidgetPtr widget);

@@ -27,6 +27,10 @@ protected:
                  FinishRace();
                  Hosted<HeadlessGame>().SetPaused(true);
              }},
+            {"CCCurrencyGiftNotificationPopUp", [this] { Play("outside gift soft 5 Enjoy"); }},
+            {"CCWarningGiftNotificationPopUp", [this] { Play("outside message plain Hello"); }},
+            {"MandatoryCCSavePopUp", [this] { Play("outside save optional"); }},
+            {"OptionalCCSavePopUp", [this] { Play("outside save optional"); }},
             {"RaceOutcomeTitle", [this] { FinishRace(); }},
             {"CardInfoPupUp", [] { Session().selectedUpgradeCard.emplace(); }},
             {"ChestPrizePopUp", HoldPrizes},

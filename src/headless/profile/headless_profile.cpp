@@ -11,6 +11,7 @@
 #include "host/engine/localizer.h"
 #include "host/services/build_constants.h"
 #include "host/services/cheat_params.h"
+#include "host/services/dlc_manager.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
 
@@ -158,6 +159,8 @@ void HeadlessProfile::AddNitroEffect(std::string_view nitroEffectId) {
     garage_.AddTrail(nitroEffectId);
     MarkChanged();
 }
+
+bool HeadlessProfile::HasDlcContent() const { return IS_DLC_LOADED() || garage_.HasDownloadableItem(); }
 
 bool HeadlessProfile::IsEnoughFuelPoints(std::string_view bikeId, int amount) const {
     const ObtainedBike* bike = garage_.FindBike(bikeId);

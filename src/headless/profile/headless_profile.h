@@ -66,6 +66,8 @@ public:
     void AddHelmet(std::string_view helmetId) override;
     bool IsNitroEffectObtained(std::string_view id) const override { return garage_.HasTrail(id); }
     void AddNitroEffect(std::string_view nitroEffectId) override;
+    /// True for every profile once the pack is on the device; before that, for one that owns an item of the pack.
+    bool HasDlcContent() const override;
     NewArrivalsStorage& GetGarageNewArrivalsStorage() override { return arrivals_; }
     void SetBikePromos(std::string_view bikeId, BikePromosType promos) override;
 

@@ -62,6 +62,14 @@ void ProfileGarage::AddTrail(std::string_view nitroEffectId) {
     trails_.emplace(nitroEffectId);
 }
 
+bool ProfileGarage::HasDownloadableItem() const {
+    const auto needsDownload = [](const std::string& id) {
+        return Hosted<HeadlessGameData>().GetSaleTerms(id).needsDownload;
+    };
+    return std::ranges::any_of(bikes_, needsDownload, &ObtainedBike::bikeId) ||
+           std::ranges::any_of(helmets_, needsDownload) || std::ranges::any_of(trails_, needsDownload);
+}
+
 void ProfileGarage::AddStartingKit() {
     const auto& gameData = Hosted<HeadlessGameData>();
     const StartingKit& kit = gameData.GetStartingKit();

@@ -31,6 +31,9 @@ public:
     bool HasTrail(std::string_view nitroEffectId) const { return trails_.contains(nitroEffectId); }
     void AddTrail(std::string_view nitroEffectId);
 
+    /// Whether any bike, helmet or trail belongs to the content pack.
+    bool HasDownloadableItem() const;
+
 private:
     void AddStartingKit();
     std::size_t IndexOf(std::string_view bikeId) const;

@@ -9,6 +9,8 @@ namespace quartermile {
 
 inline constexpr std::string_view kSaveName = "profile.sav";
 inline constexpr std::string_view kPreviousSaveName = "profile.previous.sav";
+/// The save that a profile from outside last took the place of. The game never reads it.
+inline constexpr std::string_view kReplacedSaveName = "profile.replaced.sav";
 
 /// Raised by a change that an older game would misread.
 inline constexpr int kSaveVersion = 1;

@@ -77,8 +77,18 @@ void SaveManager::ReplaceProfile(const DataReader& sections) {
         LoadProfile(before);
         throw;
     }
+    KeepReplacedSave();
     MarkChanged();
     Flush();
+}
+
+/// The backup alone would not do: it lasts only until the next write.
+void SaveManager::KeepReplacedSave() {
+    try {
+        if (!written_.empty()) world_.storage->Write(kReplacedSaveName, written_);
+    } catch (const SaveError& error) {
+        world_.notices.push_back(Format("The old profile could not be kept: %s", error.what()));
+    }
 }
 
 void SaveManager::LoadSection(const Entry& entry, const DataReader& sections) {

@@ -67,6 +67,7 @@ private:
     };
 
     static void LoadSection(const Entry& entry, const DataReader& sections);
+    void KeepReplacedSave();
     void LoadProfile(const DataReader& sections);
     /// Answers with what is wrong when the save cannot be used.
     std::optional<std::string> TryLoad(std::string_view name, const std::string& bytes);

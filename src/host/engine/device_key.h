@@ -11,7 +11,10 @@ enum class DeviceKeyAction { Press, Release };
 struct DeviceKeyEvent : StoppableEvent {
     DeviceKey key = DeviceKey::Back;
     DeviceKeyAction action = DeviceKeyAction::Release;
+    bool defaultPrevented = false;
 
+    /// Keeps the state machine from acting on the key, while the remaining listeners still hear of it.
+    void PreventDefault() { defaultPrevented = true; }
     bool IsBackReleased() const { return key == DeviceKey::Back && action == DeviceKeyAction::Release; }
 };
 

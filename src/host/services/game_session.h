@@ -6,6 +6,7 @@
 
 #include "host/engine/blackboard.h"
 #include "host/engine/host.h"
+#include "host/services/cc_gift.h"
 #include "host/services/race_info.h"
 
 namespace quartermile {
@@ -53,6 +54,8 @@ public:
     /// How the chest-opening scene shows it.
     Chest::Type chestType = Chest::Type::Common;
     std::optional<UpgradeCard> selectedUpgradeCard;
+    /// Until the player has acknowledged it.
+    std::optional<CCGift> processedCCGift;
 
     /// The gaps in rating from which a race counts as easy and as hard.
     int bikeRatingDifficultyQuotientEasy = 0;

@@ -97,6 +97,9 @@ public:
     virtual NewArrivalsStorage& GetGarageNewArrivalsStorage() = 0;
     virtual void SetBikePromos(std::string_view bikeId, BikePromosType promos) = 0;
 
+    /// Whether the profile goes with the downloadable content.
+    virtual bool HasDlcContent() const = 0;
+
     // Fuel. A bike that is not owned has none.
 
     virtual bool IsEnoughFuelPoints(std::string_view bikeId, int amount) const = 0;

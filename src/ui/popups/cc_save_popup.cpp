@@ -1,0 +1,101 @@
+#include "ui/popups/cc_save_popup.h"
+
+#include "host/engine/device_key.h"
+#include "host/services/app_utils.h"
+#include "host/services/confirm_action.h"
+#include "host/services/game.h"
+#include "host/services/game_logic.h"
+#include "host/services/game_session.h"
+#include "host/services/online_player_data.h"
+#include "ui/base.h"
+#include "ui/popups/profile_view.h"
+
+namespace quartermile {
+namespace {
+
+class CCSavePopUp : public ScreenLayout {
+public:
+    explicit CCSavePopUp(WidgetPtr root)
+        : ScreenLayout(std::move(root)), messageText_(root_->Require<TextLabel>("cc_save_text")) {}
+
+    void DidLoad() override {
+        const std::optional<OnlineSave>& save = OnlinePlayerData::GetInstance().pendingCCSave;
+        Assert(save.has_value(), "customer care has sent no save");
+        ProfileView(*root_->Require("player_profile")).SetData(*save->profile);
+        needDlcContent_ = NeedsDlcContent(*save->profile);
+    }
+
+protected:
+    std::shared_ptr<TextLabel> messageText_;
+    bool needDlcContent_ = false;
+};
+
+/// Applies the save as it loads; the player's OK only starts what must follow.
+class MandatoryCCSavePopUp final : public CCSavePopUp {
+public:
+    using CCSavePopUp::CCSavePopUp;
+
+    void DidLoad() override {
+        CCSavePopUp::DidLoad();
+        root_->Require("two_buttons")->SetVisible(false);
+        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require("ok_btn"), this, &MandatoryCCSavePopUp::OnOkReleased);
+        messageText_->SetText("$STR_ZD_CLOUD_MES_03");
+        OnlinePlayerData::GetInstance().ApplyCCSave();
+        listeners_.Add(Game::GetInstance(), OnDeviceKey);
+    }
+
+private:
+    static void OnDeviceKey(DeviceKeyEvent& event) {
+        event.PreventDefault();
+        Game::GetInstance().ShowCannotGoBackMessage();
+    }
+
+    void OnOkReleased() {
+        if (needDlcContent_) {
+            GameLogic::EmitTrigger("to_GS_PopUp_DLC");
+        } else {
+            AppUtils::GetInstance().ScheduleRestart();
+            GameLogic::EmitTrigger("ToWaitingDialog");
+        }
+    }
+};
+
+/// Applies nothing itself. It must stay loaded under its confirmation, as it rejects what is pending when it unloads.
+class OptionalCCSavePopUp final : public CCSavePopUp {
+public:
+    using CCSavePopUp::CCSavePopUp;
+
+    void DidLoad() override {
+        CCSavePopUp::DidLoad();
+        root_->Require("one_button")->SetVisible(false);
+        messageText_->SetText("$STR_ZD_CLOUD_MES_01");
+        listeners_.Add(*root_->Require("no_btn"), OnNoReleased);
+        listeners_.Add(*root_->Require("yes_btn"), OnYesReleased);
+    }
+
+private:
+    void WillUnload() override {
+        OnlinePlayerData& service = OnlinePlayerData::GetInstance();
+        if (service.pendingCCSave) service.RejectCCSave();
+    }
+
+    static void OnNoReleased(const ButtonBoxReleasedEvent&) {
+        Session().blackboard.SetBoolValue(kAppendCCSaveAfterDownloadKey, false);
+        OnlinePlayerData::GetInstance().RejectCCSave();
+    }
+
+    static void OnYesReleased(const ButtonBoxReleasedEvent&) {
+        Session().blackboard.SetIntValue(kConfirmActionKey, static_cast<int>(ConfirmAction::ApplyCCSave));
+        Session().blackboard.SetBoolValue(kAppendCCSaveAfterDownloadKey, true);
+        GameLogic::EmitTrigger("ToConfirmationDialog");
+    }
+};
+
+}  // namespace
+
+void LoadCCSavePopUp() {
+    UI::RegisterLayout<MandatoryCCSavePopUp>("MandatoryCCSavePopUp", "popups/customer_care_save");
+    UI::RegisterLayout<OptionalCCSavePopUp>("OptionalCCSavePopUp", "popups/customer_care_save");
+}
+
+}  // namespace quartermile
