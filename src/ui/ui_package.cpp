@@ -60,10 +60,10 @@ void LoadUIPackage() {
     Require(LoadRaceOutcomeTitle);
     Require(LoadGamePausePopUp);
     Require(LoadNewBikeUnlocked);
-    Require(LoadStarTaskRewardsInfo);
     Require(LoadCCGiftNotificationPopUp);
     Require(LoadCCSavePopUp);
     Require(LoadProfileConflictPopUp);
+    Require(LoadStarTaskRewardsInfo);
     Require(LoadCredits);
     Require(LoadFBDisconnectedPopUp);
     Require(LoadCareer);
