@@ -105,7 +105,7 @@ TEST_P(OnlineSavesTest, TheConflictOffersWhatFitsItsKindAndCannotBeLeftUnanswere
     EXPECT_EQ(Get("choices")->GetChildCount(), 3);
     EXPECT_EQ(Text("prof_remote_btn"), Localize("STR_SAVE_CONFLICT_USE_REMOTE"));
     EXPECT_EQ(Text("local_profile/user_name"), "Ada Ash");
-    EXPECT_EQ(Text("remote_profile/user_name"), OnlineProfile()["names"]["nick"]);
+    EXPECT_EQ(Text("remote_profile/user_name"), OnlineProfile()["names"]["nick"].get<std::string>());
     EXPECT_EQ(IsShown("remote_profile/hard_c"), IsFreemium());
 
     Play("tap prof_remote_btn");
