@@ -9,6 +9,7 @@
 #include "headless/data/headless_rating_manager.h"
 #include "headless/data/headless_sprites_storage.h"
 #include "headless/economy/headless_black_market.h"
+#include "headless/economy/headless_store.h"
 #include "headless/economy/headless_upgrades_helper.h"
 #include "headless/garage/headless_price_manager.h"
 #include "headless/garage/headless_rewards_helper.h"
@@ -85,6 +86,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessRewardsHelper>();
     host.Install<HeadlessSortingData>();
     host.Install<HeadlessBlackMarket>(content);
+    host.Install<HeadlessStore>(content);
 
     // The race
     InstallClips(host, content);

@@ -1,6 +1,7 @@
 #include "ui/ui_package.h"
 
 #include "game/logic.h"
+#include "ui/black_market.h"
 #include "ui/career/boss_message_popup.h"
 #include "ui/career/career.h"
 #include "ui/chest_scene_layout.h"
@@ -9,6 +10,8 @@
 #include "ui/hosts.h"
 #include "ui/inventory.h"
 #include "ui/lobby.h"
+#include "ui/popups/black_market_refresh.h"
+#include "ui/popups/black_market_sell_cards.h"
 #include "ui/popups/blueprint_prize_popup.h"
 #include "ui/popups/card_info_popup.h"
 #include "ui/popups/cc_gift_notification_popup.h"
@@ -29,6 +32,7 @@
 #include "ui/popups/upgrade_card_prize_popup.h"
 #include "ui/profile/profile_layout.h"
 #include "ui/settings/settings_layout.h"
+#include "ui/shop/shop.h"
 #include "ui/star_tasks/star_task_objectives_status.h"
 #include "ui/star_tasks/star_tasks.h"
 #include "ui/top_bar.h"
@@ -48,6 +52,7 @@ void LoadUIPackage() {
     Require(LoadChestSceneLayout);
     Require(LoadGarage);
     Require(LoadUpgradesLayout);
+    Require(LoadBlackMarket);
     Require(LoadProfileLayout);
     Require(LoadFinishCommon);
     Require(LoadPrestigeLevelUp);
@@ -56,6 +61,8 @@ void LoadUIPackage() {
     Require(LoadHardCurrencyPrizePopUp);
     Require(LoadBlueprintPrizePopUp);
     Require(LoadChestPrizePopUp);
+    Require(LoadBlackMarketRefresh);
+    Require(LoadBlackMarketSellCards);
     Require(LoadUpgradeCardPrizePopUp);
     Require(LoadRaceOutcomeTitle);
     Require(LoadGamePausePopUp);
@@ -66,6 +73,7 @@ void LoadUIPackage() {
     Require(LoadStarTaskRewardsInfo);
     Require(LoadCredits);
     Require(LoadFBDisconnectedPopUp);
+    Require(LoadShop);
     Require(LoadCareer);
     Require(LoadBossMessagePopup);
     Require(LoadSettingsLayout);

@@ -33,6 +33,7 @@ protected:
             {"OptionalCCSavePopUp", [this] { Play("outside save optional"); }},
             {"RaceOutcomeTitle", [this] { FinishRace(); }},
             {"CardInfoPupUp", [] { Session().selectedUpgradeCard.emplace(); }},
+            {"BlackMarketSellCardsLayout", [] { Session().selectedUpgradeCard.emplace(); }},
             {"ChestPrizePopUp", HoldPrizes},
             {"BlueprintPrizePopUp", HoldPrizes},
             {"HardCurrencyPrizePopUp", HoldPrizes},

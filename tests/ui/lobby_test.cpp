@@ -157,7 +157,7 @@ TEST_F(LobbyTest, ItsOwnButtonsAct) {
     EXPECT_EQ(CountLogged("LinkManager: more games"), 1);
 
     Play("tap black_market_btn");
-    EXPECT_EQ(CountLogged("[STATE] Trigger Trigger.ToBlackMarket"), 1);
+    EXPECT_EQ(State(), "BlackMarket");
 
     Start();
     Play("tap leaderboard_btn");

@@ -63,7 +63,7 @@ TEST_P(TopBarTest, ItsButtonsChooseTheTabOrPageThatTheyOpen) {
     EXPECT_EQ(ProfileState::GetInstance().selectedCategory, ProfileCategoryId::Stats);
 
     Play("tap shop_chests_btn");
-    EXPECT_EQ(Session().blackboard.GetIntValue("shop.currentCategory"), 2);
+    EXPECT_TRUE(IsShown("shop_grid_2"));
     Play("freemium: tap shop_currency_btn");
     EXPECT_EQ(Session().blackboard.GetIntValue("shop.currentCategory"), IsFreemium() ? 1 : 2);
 }

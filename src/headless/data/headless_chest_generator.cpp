@@ -4,6 +4,7 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
+#include "host/engine/assertion.h"
 #include "host/engine/math_helpers.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
@@ -67,9 +68,34 @@ ChestPtr HeadlessChestGenerator::GenerateChest(std::string_view cardsRule) {
 
 void HeadlessChestGenerator::OpenChest(const Chest&) { Game::GetInstance().Dispatch(ChestOpenedEvent{}); }
 
+int HeadlessChestGenerator::GetTotalCardsCount(std::string_view cardsRule) const {
+    int total = 0;
+    for (std::size_t rarity = 0; rarity < std::size(kRarityNames); ++rarity) {
+        total += GetGuaranteedCardsCount(cardsRule, static_cast<Card::Rarity>(rarity));
+    }
+    return total;
+}
+
+int HeadlessChestGenerator::GetGuaranteedCardsCount(std::string_view cardsRule, Card::Rarity rarity) const {
+    const Rule& rule = GetRule(cardsRule);
+    int count = 0;
+    for (const UpgradeCard& card : rule.cards) {
+        if (card.rarityType == rarity) count += card.count;
+    }
+    for (const Draw& draw : rule.draws) {
+        if (draw.rarity == rarity && draw.percentChance == kCertain) count += draw.stacks * draw.leastCount;
+    }
+    return count;
+}
+
 bool HeadlessChestGenerator::HoldsBlueprints(std::string_view cardsRule) const {
     const auto found = rules_.find(cardsRule);
     return found != rules_.end() && !found->second.blueprints.empty();
+}
+
+const HeadlessChestGenerator::Rule& HeadlessChestGenerator::GetRule(std::string_view cardsRule) const {
+    Assert(HasRule(cardsRule), "there is no such chest rule");
+    return rules_.find(cardsRule)->second;
 }
 
 HeadlessChestGenerator::Draw HeadlessChestGenerator::ReadDraw(const DataReader& data) {

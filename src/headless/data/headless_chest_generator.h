@@ -19,9 +19,12 @@ public:
     /// The run record's `chestType` becomes the rule's.
     ChestPtr GenerateChest(std::string_view cardsRule) override;
     void OpenChest(const Chest& chest) override;
+    int GetTotalCardsCount(std::string_view cardsRule) const override;
+    int GetGuaranteedCardsCount(std::string_view cardsRule, Card::Rarity rarity) const override;
 
     bool HasRule(std::string_view cardsRule) const { return rules_.contains(cardsRule); }
     bool HoldsBlueprints(std::string_view cardsRule) const;
+    Chest::Type GetType(std::string_view cardsRule) const { return GetRule(cardsRule).type; }
 
 private:
     /// So many stacks of cards, each for a subsystem picked by chance.
@@ -41,6 +44,7 @@ private:
         std::vector<Blueprint> blueprints;
     };
 
+    const Rule& GetRule(std::string_view cardsRule) const;
     static Draw ReadDraw(const DataReader& data);
     static Rule ReadRule(const DataReader& data);
 

@@ -13,6 +13,10 @@ public:
     virtual ChestPtr GenerateChest(std::string_view cardsRule) = 0;
     /// Announces the opening. It neither draws again nor credits anything.
     virtual void OpenChest(const Chest& chest) = 0;
+
+    /// How many cards every chest of the rule is sure to hold, in all and of one rarity. The rule must exist.
+    virtual int GetTotalCardsCount(std::string_view cardsRule) const = 0;
+    virtual int GetGuaranteedCardsCount(std::string_view cardsRule, Card::Rarity rarity) const = 0;
 };
 
 /// On `Game`.

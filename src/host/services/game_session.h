@@ -51,6 +51,8 @@ public:
     void ResetLastUnlockedBikeId() { lastUnlockedBikeId.reset(); }
 
     ChestPtr generatedChest;
+    /// The rule of the box last taken from the store.
+    CardsDropRule cardsDropRule;
     /// How the chest-opening scene shows it.
     Chest::Type chestType = Chest::Type::Common;
     std::optional<UpgradeCard> selectedUpgradeCard;

@@ -60,6 +60,8 @@ public:
 
     /// An entry whose count falls to 0 keeps its place.
     virtual const std::vector<UpgradeCard>& GetBikeUpgradeCards() const = 0;
+    /// The entry at an index of that list; null past its ends.
+    const UpgradeCard* GetBikeUpgradeCardPtr(int index) const;
     /// The sum of all counts.
     virtual int GetBikeUpgradeCardsCount() const = 0;
     virtual int GetUpgradeCardsCount(const UpgradeCard& kind) const = 0;

@@ -57,6 +57,8 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
         {"trails.json", "/trails/1/unlockSeason", "99", "trails[1].unlockSeason: expected a whole number"},
         {"trails.json", "/trails/1/bikes", R"(["x"])", R"(trails[1].bikes[0]: there is no bike "x")"},
         {"new_player.json", "/trail", R"("embers")", R"(trail: "embers" does not suit the bike)"},
+        {"store.json", "/boxes/0/rule", R"("gift")", "boxes[0].rule: a box cannot hold blueprints"},
+        {"store.json", "/boxes/1/id", R"("box_special")", "boxes[1].id: another box has this id"},
         {"levels.json", "/prestigePerLevel/3", "0", "prestigePerLevel[3]: expected a whole number from 1"},
         {"levels.json", "/prestigePerLevel/3", "2147483647", "prestigePerLevel[3]: expected a whole number"},
         {"clips/racer.json", "/racer~1idle/Driver/1/0", "0", "racer/idle.Driver[1]: expected a later frame"},
