@@ -10,6 +10,7 @@ namespace quartermile {
 /// Holds the one loaded level, and announces its coming and going to the stand-ins and to the logic.
 class LevelLoader final : public SceneWorld {
 public:
+    bool IsLevelLoaded() const override { return level_ != nullptr; }
     SceneLevel& GetCurrentLevel() override;
 
     std::optional<ZD_Type> GetLoadedType() const;

@@ -51,6 +51,7 @@
 #include "headless/tutorials/headless_recollection_manager.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "headless/tutorials/preparation.h"
+#include "headless/tutorials/situations.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
 
@@ -128,6 +129,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
 
     // Tutorials
     host.Install<ScriptTutorialPointGenerator>();
+    host.Install<Situations>();
     host.Install<HeadlessTutorialManager>();
     AddPreparation();
     host.Install<HeadlessRecollectionManager>();

@@ -45,7 +45,8 @@ std::vector<std::string> GetPassedKeys(const Blackboard& blackboard) {
 
 HeadlessTutorialManager::HeadlessTutorialManager() {
     Hosted<SaveManager>().Add("tutorials", *this, SavePolicy::Always);
-    blackboard.onChanged = [](std::string_view key) {
+    blackboard.onChanged = [this](std::string_view key) {
+        pollIsDue_ = true;
         if (IsSavedKey(key)) Hosted<SaveManager>().MarkChanged();
     };
 
@@ -73,21 +74,29 @@ void HeadlessTutorialManager::CreatePoints() { points_ = ScriptTutorialPointGene
 
 void HeadlessTutorialManager::DropPoints() {
     activePoint_ = nullptr;
+    deferredPoint_ = nullptr;
     points_.clear();
 }
 
 void HeadlessTutorialManager::Poll() {
     if (activePoint_) return;
-    const auto triggered = std::ranges::find_if(points_, &TutorialPoint::IsTriggered);
-    if (triggered != points_.end()) (*triggered)->Activate();
+    pollIsDue_ = false;
+    const auto triggered = std::ranges::find_if(
+        points_, [this](const auto& point) { return point.get() != deferredPoint_ && point->IsTriggered(); });
+    if (triggered == points_.end()) return;
+
+    deferredPoint_ = triggered->get();
+    (*triggered)->Activate();
 }
 
 void HeadlessTutorialManager::RunFrame() {
-    Poll();
+    if (pollIsDue_) Poll();
     if (activePoint_) activePoint_->Update(FrameClock::GetInstance().GetUnscaledFrameLength());
 }
 
 void HeadlessTutorialManager::SwitchTo(TutorialPoint* next) {
+    deferredPoint_ = nullptr;
+    pollIsDue_ = true;
     if (TutorialPoint* ended = std::exchange(activePoint_, nullptr)) ended->Destroy();
     activePoint_ = next;
     if (next) next->Init();

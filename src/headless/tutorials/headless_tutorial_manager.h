@@ -6,8 +6,9 @@
 
 namespace quartermile {
 
-/// Polls the points while none is active: every frame, and between a state's `onEnter` actions and its layout, so that
-/// a point which starts there sees that layout attached.
+/// Polls the points while none is active: between a state's `onEnter` actions and its layout, so that a point which
+/// starts there sees that layout attached, and in the frame after a key has changed or a point has ended. Several
+/// points log every poll, so polling in all frames would drown the log.
 class HeadlessTutorialManager final : public TutorialManager, private SaveSection, private EventReceiver {
 public:
     HeadlessTutorialManager();
@@ -35,6 +36,9 @@ private:
     Json Save() const override;
 
     ScriptTutorialPointGenerator::Points points_;
+    /// Taken up, but not yet active. It is not polled until it has announced itself or the empty id has been named.
+    const TutorialPoint* deferredPoint_ = nullptr;
+    bool pollIsDue_ = false;
 };
 
 }  // namespace quartermile

@@ -46,6 +46,7 @@ struct SceneLevel {
 class SceneWorld : public Service<SceneWorld> {
 public:
     /// A level is loaded whenever a screen is shown.
+    virtual bool IsLevelLoaded() const = 0;
     virtual SceneLevel& GetCurrentLevel() = 0;
 };
 

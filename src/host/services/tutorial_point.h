@@ -19,9 +19,9 @@ public:
     virtual ~TutorialPoint() = default;
 
     virtual std::string_view GetID() const = 0;
-    /// Whether it should start by itself. Asked while no point is active: every frame, and as a state is entered.
+    /// Whether it should start by itself. Asked while no point is active, at least whenever the situation has changed.
     virtual bool IsTriggered() { return false; }
-    /// Follows a true `IsTriggered`. An override may put the activation off; it is polled again meanwhile.
+    /// Follows a true `IsTriggered`. An override may put the activation off; it is not polled meanwhile.
     virtual void Activate() { manager.SetTutorialPointActive(*this); }
     virtual void Init() = 0;
     /// Every frame unless the game is paused, with real seconds: the time scale has no part in them.
