@@ -54,6 +54,10 @@
 #include "headless/tutorials/situations.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
+#include "headless/daily/daily_flow.h"
+#include "headless/daily/headless_daily_rewards_manager.h"
+#include "headless/daily/headless_daily_task_manager.h"
+#include "headless/daily/milestones.h"
 
 namespace quartermile {
 
@@ -68,6 +72,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessRatingManager>();
     host.Install<HeadlessChestGenerator>(content);
     host.Install<HeadlessCareerData>(content);
+    host.Install<Milestones>(content);
     CheckRewardDefinitions(content);
 
     // The device
@@ -108,6 +113,12 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessStarTaskManager>(content);
     AddResultsFlow();
     host.Install<PrizeRoad>();
+
+    // Daily tasks and rewards
+    host.Install<ScriptDailyTaskGenerator>();
+    host.Install<HeadlessDailyTaskManager>(content);
+    host.Install<HeadlessDailyRewardsManager>(content);
+    host.Install<DailyFlow>();
 
     // Online
     host.Install<HeadlessDLCManager>();

@@ -37,11 +37,20 @@
 #include "ui/star_tasks/star_tasks.h"
 #include "ui/top_bar.h"
 #include "ui/upgrades/upgrades_layout.h"
+#include "host/services/build_constants.h"
+#include "ui/daily_tasks.h"
+#include "ui/popups/daily_rewards.h"
+#include "ui/popups/daily_task_collect_reward.h"
 
 namespace quartermile {
 
 void LoadUIPackage() {
     Require(LoadLobby);
+    if (Build().VERSION_IS_FREEMIUM) {
+        Require(LoadDailyTasks);
+        Require(LoadDailyTaskCollectReward);
+        Require(LoadDailyRewards);
+    }
     Require(LoadGamePlay);
     Require(LoadRoot);
     Require(LoadTopBar);

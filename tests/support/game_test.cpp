@@ -8,6 +8,7 @@
 #include "console/widget_paths.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/touch_input.h"
+#include "host/services/daily_task_manager.h"
 
 namespace quartermile {
 namespace {
@@ -34,6 +35,7 @@ void GameTest::Start() {
     driver_.reset();
     log_.clear();
     driver_ = std::make_unique<Driver>(options_);
+    if (!countsDailyTasks_) DailyTaskManager::GetInstance().Disable();
 }
 
 void GameTest::Start(Edition edition) {

@@ -46,6 +46,8 @@ protected:
     int CountLogged(std::string_view prefix) const;
 
     Options options_;
+    /// Unless this is set `Start` disables the daily tasks, whose pay and popups would get into tests of other things.
+    bool countsDailyTasks_ = false;
     std::vector<std::string> log_;
     std::unique_ptr<Driver> driver_;
 

@@ -14,6 +14,7 @@ public:
     Sprite GetBlueprintIcon() const override { return GetSprite("icons/blueprint"); }
     Sprite GetLadderChestIconSprite() const override { return GetSprite("icons/ladder_chest"); }
     Sprite GetGarageIcon() const override { return GetSprite("icons/garage"); }
+    Sprite GetCareerIcon() const override { return GetSprite("icons/career"); }
 
     Sprite GetBikeIcon(std::string_view bikeId) const override;
     Sprite GetBikeLogo(std::string_view bikeId) const override;

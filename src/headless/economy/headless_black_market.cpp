@@ -57,9 +57,7 @@ HeadlessBlackMarket::HeadlessBlackMarket(const ContentFolder& content) {
 }
 
 bool HeadlessBlackMarket::IsUnlocked() const {
-    int ladderWins = 0;
-    for (const progress::Season& season : Profile().GetSeasons()) ladderWins += season.GetCurrentLadderTrackIndex();
-    return ladderWins >= ladderWinsToUnlock_;
+    return Profile().GetLadderWinsCount() >= ladderWinsToUnlock_;
 }
 
 std::string HeadlessBlackMarket::GetRefreshTimeAsString() const {

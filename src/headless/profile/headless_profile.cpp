@@ -14,6 +14,7 @@
 #include "host/services/dlc_manager.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
+#include "headless/daily/milestones.h"
 
 namespace quartermile {
 namespace {
@@ -218,6 +219,12 @@ void HeadlessProfile::IncreasePrestige(int points) {
 void HeadlessProfile::AddPlayTime(int seconds) {
     statistics_.totalPlayTime = SaturatingAdd(statistics_.totalPlayTime, seconds);
 }
+
+int HeadlessProfile::GetActualRewardMilestoneIndex() const { return Hosted<Milestones>().GetRewardMilestoneIndex(*this); }
+
+const RewardMilestone& HeadlessProfile::GetActualRewardMilestone() const { return Hosted<Milestones>().GetRewardMilestone(*this); }
+
+const BikeMilestone& HeadlessProfile::GetActualBikeMilestone() const { return Hosted<Milestones>().GetBikeMilestone(*this); }
 
 std::string HeadlessProfile::GetFBConnectRewardAsString() const {
     return Format(Localize(Build().VERSION_IS_FREEMIUM ? "STR_FB_REWARD_GOLD" : "STR_FB_REWARD_COINS"),

@@ -80,6 +80,9 @@ public:
     int GetCurrentSeasonIndex() const override { return career_.GetCurrentSeasonIndex(); }
     float GetCareerProgress() const override { return career_.GetShareOfRacesWon(); }
     float GetStarTasksProgress() const override { return career_.GetShareOfStarsWon(); }
+    int GetActualRewardMilestoneIndex() const override;
+    const RewardMilestone& GetActualRewardMilestone() const override;
+    const BikeMilestone& GetActualBikeMilestone() const override;
     SeasonTally GetSeasonTally(int seasonIndex) const { return career_.GetTally(seasonIndex); }
     /// Announces the season as completed when this beats its last boss.
     void SetSeasonTally(int seasonIndex, const SeasonTally& tally);

@@ -7,17 +7,12 @@
 
 #include "headless/content/content_folder.h"
 #include "host/engine/format.h"
-#include "host/engine/localizer.h"
+#include "headless/content/reward_definitions.h"
 
 namespace quartermile {
 namespace {
 
 constexpr std::array<std::string_view, 3> kStatusNames{"InProgress", "Completed", "Claimed"};
-
-void CheckTextKey(const DataReader& text) {
-    const std::string key = text.String();
-    if (!key.starts_with('$') || !Localizer::GetInstance().HasText(key.substr(1))) text.Fail("expected a known $KEY");
-}
 
 void CheckDefinition(const DataReader& achievement) {
     CheckTextKey(achievement["Name"]);

@@ -29,6 +29,10 @@ int Season::GetCurrentLadderTrackIndex() const {
     return static_cast<int>(std::ranges::count(ladderTracks, TrackState::Completed, &Track::state));
 }
 
+int Season::GetCurrentBossTrackIndex() const {
+    return static_cast<int>(std::ranges::count(bossTracks, TrackState::Completed, &Track::state));
+}
+
 const Track& Season::GetLadderTrack(int index) const {
     Assert(index >= 0 && index < std::ssize(ladderTracks), "the season has no such ladder track");
     return ladderTracks[index];

@@ -59,6 +59,9 @@ struct Season {
     int GetLadderTracksCount() const { return static_cast<int>(ladderTracks.size()); }
     /// The number of ladder races won, which is the count once all are.
     int GetCurrentLadderTrackIndex() const;
+    int GetBossTracksCount() const { return static_cast<int>(bossTracks.size()); }
+    /// Likewise the number of boss races won.
+    int GetCurrentBossTrackIndex() const;
     const Track& GetLadderTrack(int index) const;
     const Track& GetBossTrack(int index) const;
     const SideJob& GetSideJob() const { return sideJob; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/engine/host.h"
@@ -17,6 +18,7 @@ enum class DailyTaskSlot { Career, Metagame, Multiplayer, Combo };
 
 inline constexpr std::array kDailyTaskSlots{DailyTaskSlot::Career, DailyTaskSlot::Metagame, DailyTaskSlot::Multiplayer,
                                             DailyTaskSlot::Combo};
+inline constexpr std::array<std::string_view, 4> kDailyTaskSlotNames{"Career", "Metagame", "Multiplayer", "Combo"};
 
 /// One value for each slot, in slot order.
 template <class T>
@@ -110,6 +112,8 @@ public:
     /// While disabled the tasks are there, but count nothing, and no daily popup opens by itself.
     virtual void Disable() = 0;
     virtual void Enable() = 0;
+    /// Holds those popups back, or lets them come, while the tasks go on counting.
+    virtual void EnableShowingPopUps(bool enabled) = 0;
 };
 
 }  // namespace quartermile

@@ -33,6 +33,17 @@ struct PlayerStatistics {
     float halfMileBestTime = 0;
 };
 
+/// How much more daily tasks pay at a stage of the career.
+struct RewardMilestone {
+    float rewardMultiplier = 1;
+};
+
+/// What the daily combo pays at a stage of the career: the bike's blueprints, and after the last of them gold.
+struct BikeMilestone {
+    BikeId bikeId;
+    int hardCurrencyAmount = 0;
+};
+
 /// Why currency is added. A refund only gives back what was just taken, so it does not count as earned.
 enum class Credit { Earned, Refund };
 
@@ -89,6 +100,8 @@ public:
     virtual void AddBike(const ObtainedBike& bike) = 0;
     /// The bike last unlocked by blueprints; empty when there is none.
     virtual const BikeId& GetLastBikeId() const = 0;
+    /// The levels of each owned bike.
+    std::vector<upgrades::Levels> GetBikesUpgrades() const;
     /// Raises one subsystem of an owned bike and answers with its new levels.
     virtual upgrades::Levels UpgradeBikeSubsystem(std::string_view bikeId, upgrades::Subsystem subsystem) = 0;
 
@@ -116,6 +129,17 @@ public:
     const progress::SideJob& GetSideJob(int seasonIndex) const { return GetSeason(seasonIndex).sideJob; }
     /// The last season that is not locked.
     virtual int GetCurrentSeasonIndex() const = 0;
+    const progress::Season& GetCurrentSeason() const { return GetSeason(GetCurrentSeasonIndex()); }
+    /// The next boss race to win; with all won, the last.
+    const progress::Track& GetCurrentBossTrackForCurrentSeason() const;
+    int GetUncompletedLadderTracksCount(int seasonIndex) const;
+    /// Over all seasons.
+    int GetLadderWinsCount() const;
+    bool IsSideJobUnlocked(int seasonIndex) const;
+
+    virtual int GetActualRewardMilestoneIndex() const = 0;
+    virtual const RewardMilestone& GetActualRewardMilestone() const = 0;
+    virtual const BikeMilestone& GetActualBikeMilestone() const = 0;
 
     virtual int GetPrestige() const = 0;
     /// Follows the prestige; 1 at first.

@@ -17,6 +17,7 @@ public:
     virtual Sprite GetBlueprintIcon() const = 0;
     virtual Sprite GetLadderChestIconSprite() const = 0;
     virtual Sprite GetGarageIcon() const = 0;
+    virtual Sprite GetCareerIcon() const = 0;
 
     virtual Sprite GetBikeIcon(std::string_view bikeId) const = 0;
     virtual Sprite GetBikeLogo(std::string_view bikeId) const = 0;

@@ -37,8 +37,7 @@ constexpr std::array<Destination, 3> kDestinations{{
 const Destination& DestinationOf(UI::GarageRedirect type) { return kDestinations[static_cast<std::size_t>(type) - 1]; }
 
 bool ComboTaskPaysBlueprint(const BikeId& bikeId) {
-    const auto* tasks = Host::Current().Find<DailyTaskManager>();
-    const DailyTask* combo = tasks ? tasks->GetTask(DailyTaskSlot::Combo) : nullptr;
+    const DailyTask* combo = DailyTaskManager::GetInstance().GetTask(DailyTaskSlot::Combo);
     return combo && combo->reward.type == Reward::Type::Blueprint && combo->reward.blueprint.bikeId == bikeId;
 }
 

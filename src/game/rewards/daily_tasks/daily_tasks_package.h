@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quartermile {
+
+void LoadDailyTasksPackage();
+
+}  // namespace quartermile

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quartermile {
+
+void LoadDailyRewards();
+
+}  // namespace quartermile
