@@ -2,6 +2,10 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/reward_definitions.h"
+#include "headless/daily/daily_flow.h"
+#include "headless/daily/headless_daily_rewards_manager.h"
+#include "headless/daily/headless_daily_task_manager.h"
+#include "headless/daily/milestones.h"
 #include "headless/data/headless_career_data.h"
 #include "headless/data/headless_chest_generator.h"
 #include "headless/data/headless_game_data.h"
@@ -54,10 +58,6 @@
 #include "headless/tutorials/situations.h"
 #include "host/engine/host.h"
 #include "host/services/cheat_params.h"
-#include "headless/daily/daily_flow.h"
-#include "headless/daily/headless_daily_rewards_manager.h"
-#include "headless/daily/headless_daily_task_manager.h"
-#include "headless/daily/milestones.h"
 
 namespace quartermile {
 

@@ -10,7 +10,8 @@
 namespace quartermile {
 
 Sprite GetCurrencyIcon(const Reward& reward) {
-    return reward.type == Reward::Type::HardCurrency ? Sprites().GetHardCurrencyIcon() : Sprites().GetSoftCurrencyIcon();
+    return reward.type == Reward::Type::HardCurrency ? Sprites().GetHardCurrencyIcon()
+                                                     : Sprites().GetSoftCurrencyIcon();
 }
 
 void ShowDailyTaskReward(const Reward& reward, Widget& currencyBox, std::string_view amountText, Widget& blueprintBox) {

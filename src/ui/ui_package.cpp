@@ -1,10 +1,12 @@
 #include "ui/ui_package.h"
 
 #include "game/logic.h"
+#include "host/services/build_constants.h"
 #include "ui/black_market.h"
 #include "ui/career/boss_message_popup.h"
 #include "ui/career/career.h"
 #include "ui/chest_scene_layout.h"
+#include "ui/daily_tasks.h"
 #include "ui/gameplay.h"
 #include "ui/garage/garage.h"
 #include "ui/hosts.h"
@@ -18,6 +20,8 @@
 #include "ui/popups/cc_save_popup.h"
 #include "ui/popups/chest_prize_popup.h"
 #include "ui/popups/credits.h"
+#include "ui/popups/daily_rewards.h"
+#include "ui/popups/daily_task_collect_reward.h"
 #include "ui/popups/fb_disconnected_popup.h"
 #include "ui/popups/finish_common.h"
 #include "ui/popups/game_pause_popup.h"
@@ -37,10 +41,6 @@
 #include "ui/star_tasks/star_tasks.h"
 #include "ui/top_bar.h"
 #include "ui/upgrades/upgrades_layout.h"
-#include "host/services/build_constants.h"
-#include "ui/daily_tasks.h"
-#include "ui/popups/daily_rewards.h"
-#include "ui/popups/daily_task_collect_reward.h"
 
 namespace quartermile {
 

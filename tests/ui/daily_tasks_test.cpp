@@ -38,7 +38,8 @@ TEST_F(DailyTasksScreenTest, RowsShowTheirTasksAndAnUnknownOneIsHidden) {
 
 TEST_F(DailyTasksScreenTest, EachButtonLeadsToWhereItsTaskIsDone) {
     Deal({{"BeatBoss", Gold(1), 1, {}}, {"RefuelBike", Gold(1), 1, {}}, {"PerformUpgrade", Gold(1), 1, {}}});
-    const std::pair<std::string, std::string> rows[]{{"task_1", "Career"}, {"task_2", "Garage"}, {"task_3", "Upgrades"}};
+    const std::pair<std::string, std::string> rows[]{
+        {"task_1", "Career"}, {"task_2", "Garage"}, {"task_3", "Upgrades"}};
     for (const auto& [row, state] : rows) {
         GameLogic::EmitTrigger("garageRedirectDailyTasks");
         Play("until DailyTasks; tap " + row + "/redirection_btn");

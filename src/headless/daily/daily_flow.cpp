@@ -18,7 +18,8 @@ bool IsRewardReady() { return DailyRewardsManager::GetInstance().IsRewardAvailab
 void OpenDuePopup() {
     const auto& tasks = Hosted<HeadlessDailyTaskManager>();
     const StateMachine& machine = Hosted<StateMachine>();
-    if (!tasks.MayShowPopUps() || machine.HasQueuedTriggers() || TutorialManager::GetInstance().GetActivePoint()) return;
+    if (!tasks.MayShowPopUps() || machine.HasQueuedTriggers() || TutorialManager::GetInstance().GetActivePoint())
+        return;
 
     const std::string_view state = machine.GetCurrentState();
     if (!tasks.GetUnclaimedDailyTasks().empty() && (state == "Lobby" || state == "DailyTasks")) {
@@ -35,7 +36,8 @@ DailyFlow::DailyFlow() {
     machine.AddAction("markDailyTasksSeen", [] { HostedProfile().SetDailyTasksUpdated(false); });
     machine.AddAction("markDailyChest", [] { Session().blackboard.SetBoolValue(kDailyChestKey, true); });
     machine.AddCondition("dailyRewardIsReady", IsRewardReady);
-    machine.AddCondition("dailyChestWasClaimed", [] { return Hosted<HeadlessDailyRewardsManager>().WasChestClaimed(); });
+    machine.AddCondition("dailyChestWasClaimed",
+                         [] { return Hosted<HeadlessDailyRewardsManager>().WasChestClaimed(); });
 
     listeners_.Add<LateUpdateEvent>(Hosted<HostEvents>(), this, &DailyFlow::OnLateUpdate);
 }

@@ -56,9 +56,7 @@ HeadlessBlackMarket::HeadlessBlackMarket(const ContentFolder& content) {
     listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessBlackMarket::RefreshIfDue);
 }
 
-bool HeadlessBlackMarket::IsUnlocked() const {
-    return Profile().GetLadderWinsCount() >= ladderWinsToUnlock_;
-}
+bool HeadlessBlackMarket::IsUnlocked() const { return Profile().GetLadderWinsCount() >= ladderWinsToUnlock_; }
 
 std::string HeadlessBlackMarket::GetRefreshTimeAsString() const {
     return TimeSpan{static_cast<int>(std::clamp<Timestamp>(refreshAt_ - Now(), 0, refreshSeconds_))}.ToString();

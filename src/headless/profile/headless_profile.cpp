@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "headless/daily/milestones.h"
 #include "headless/data/headless_global_params.h"
 #include "headless/online/headless_social_service.h"
 #include "headless/profile/profile_statistics.h"
@@ -14,7 +15,6 @@
 #include "host/services/dlc_manager.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
-#include "headless/daily/milestones.h"
 
 namespace quartermile {
 namespace {
@@ -220,11 +220,17 @@ void HeadlessProfile::AddPlayTime(int seconds) {
     statistics_.totalPlayTime = SaturatingAdd(statistics_.totalPlayTime, seconds);
 }
 
-int HeadlessProfile::GetActualRewardMilestoneIndex() const { return Hosted<Milestones>().GetRewardMilestoneIndex(*this); }
+int HeadlessProfile::GetActualRewardMilestoneIndex() const {
+    return Hosted<Milestones>().GetRewardMilestoneIndex(*this);
+}
 
-const RewardMilestone& HeadlessProfile::GetActualRewardMilestone() const { return Hosted<Milestones>().GetRewardMilestone(*this); }
+const RewardMilestone& HeadlessProfile::GetActualRewardMilestone() const {
+    return Hosted<Milestones>().GetRewardMilestone(*this);
+}
 
-const BikeMilestone& HeadlessProfile::GetActualBikeMilestone() const { return Hosted<Milestones>().GetBikeMilestone(*this); }
+const BikeMilestone& HeadlessProfile::GetActualBikeMilestone() const {
+    return Hosted<Milestones>().GetBikeMilestone(*this);
+}
 
 std::string HeadlessProfile::GetFBConnectRewardAsString() const {
     return Format(Localize(Build().VERSION_IS_FREEMIUM ? "STR_FB_REWARD_GOLD" : "STR_FB_REWARD_COINS"),

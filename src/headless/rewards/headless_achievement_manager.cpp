@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/content/content_folder.h"
-#include "host/engine/format.h"
 #include "headless/content/reward_definitions.h"
+#include "host/engine/format.h"
 
 namespace quartermile {
 namespace {

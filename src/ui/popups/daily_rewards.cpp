@@ -116,6 +116,8 @@ private:
 
 }  // namespace
 
-void LoadDailyRewards() { UI::RegisterLayout<DailyRewardLayout>("DailyRewardClaimLayout", "popups/daily_reward_claim"); }
+void LoadDailyRewards() {
+    UI::RegisterLayout<DailyRewardLayout>("DailyRewardClaimLayout", "popups/daily_reward_claim");
+}
 
 }  // namespace quartermile

@@ -134,8 +134,16 @@ TEST_F(DailyTaskKindsTest, TheEconomyKindsCountGainsAndTheComboCompletions) {
 }
 
 TEST_F(DailyTaskKindsTest, TheCareerDecidesWhichKindsAreFeasible) {
-    Ids ids{"PerformPerfectShiftsInLadderOrBoss", "PerformPerfectStartsInLadderOrBoss", "PlayLadderRaces",
-            "WinCareerRace", "WinLadderRaces", "GainCoins", "OpenBoxes", "PerformUpgrade", "RefuelBike", kNarrow};
+    Ids ids{"PerformPerfectShiftsInLadderOrBoss",
+            "PerformPerfectStartsInLadderOrBoss",
+            "PlayLadderRaces",
+            "WinCareerRace",
+            "WinLadderRaces",
+            "GainCoins",
+            "OpenBoxes",
+            "PerformUpgrade",
+            "RefuelBike",
+            kNarrow};
     EXPECT_EQ(FeasibleOnce(), ids);
 
     Profile().UpgradeBikeSubsystem(Session().playerBikeId, Subsystem::Nitro);
@@ -166,9 +174,14 @@ TEST_F(DailyTaskKindsTest, AKindIsFeasibleUpToWhatIsLeftToDo) {
     Profile().AddBike({.bikeId = "errand"});
     Profile().UpgradeBikeSubsystem("errand", Subsystem::Engine);
 
-    const Counts most{{"PerformPerfectShiftsInLadderOrBoss", 12}, {"PerformPerfectStartsInLadderOrBoss", 3},
-                      {"PlayLadderRaces", 2}, {"WinCareerRace", 2}, {"WinLadderRaces", 2},
-                      {"PerformUpgrade", 71}, {"UpgradeEngine", 11}, {"UpgradeBody", 12}};
+    const Counts most{{"PerformPerfectShiftsInLadderOrBoss", 12},
+                      {"PerformPerfectStartsInLadderOrBoss", 3},
+                      {"PlayLadderRaces", 2},
+                      {"WinCareerRace", 2},
+                      {"WinLadderRaces", 2},
+                      {"PerformUpgrade", 71},
+                      {"UpgradeEngine", 11},
+                      {"UpgradeBody", 12}};
     for (const auto& [id, count] : most) {
         EXPECT_TRUE(IsFeasible(id, count)) << id;
         EXPECT_FALSE(IsFeasible(id, count + 1)) << id;

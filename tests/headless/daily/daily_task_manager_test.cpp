@@ -1,11 +1,11 @@
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "headless/daily/days.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/services/daily_rewards_manager.h"
 #include "support/daily_test.h"
-
-#include <nlohmann/json.hpp>
 
 namespace quartermile {
 namespace {

@@ -14,7 +14,8 @@ protected:
     void StartWith(std::string_view days) {
         content_.CopyShippedContent();
         content_.Write("data/daily.json", Format(R"({"rewardMilestones": [{"ladderWins": 0, "multiplier": 1}],
-            "bikeMilestones": [{"ladderWins": 0, "bike": "gloam", "hard": 1}], "calendar": [%s]})", days));
+            "bikeMilestones": [{"ladderWins": 0, "bike": "gloam", "hard": 1}], "calendar": [%s]})",
+                                                 days));
         options_.contentDirectory = content_.GetPath().string();
         Start();
     }

@@ -21,10 +21,9 @@ struct DailyTaskUIInfo {
     std::string triggerName;
 };
 
-using DailyTaskCreator =
-    std::function<std::shared_ptr<DailyTask>(const std::string& id, const std::string& name,
-                                             const std::string& description, const Reward& reward,
-                                             int neededExecutionCount, RewardingTaskState state)>;
+using DailyTaskCreator = std::function<std::shared_ptr<DailyTask>(const std::string& id, const std::string& name,
+                                                                  const std::string& description, const Reward& reward,
+                                                                  int neededExecutionCount, RewardingTaskState state)>;
 
 /// Kinds that share a class are told apart by `traits`, which its constructor takes before those of `DailyTask`.
 template <class Kind, class... Traits>

@@ -88,7 +88,9 @@ std::shared_ptr<DailyTask> CreateDailyTask(const Record& kind, const Definition&
                                 neededCount, state);
 }
 
-void LogChoice(DailyTaskSlot slot, std::string_view id) { WriteLog("Daily task for slot #%d: %s", SlotNumber(slot), id); }
+void LogChoice(DailyTaskSlot slot, std::string_view id) {
+    WriteLog("Daily task for slot #%d: %s", SlotNumber(slot), id);
+}
 
 std::shared_ptr<DailyTask> CreateDailyTaskFromSaving(DailyTaskSlot slot, const DailyTaskSaving& saving) {
     const Record* kind = DailyTaskFactory::GetInstance().Find(saving.id);

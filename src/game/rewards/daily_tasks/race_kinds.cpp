@@ -165,9 +165,9 @@ void LoadCareerDailyTasks() {
 
 void LoadWinWithoutNitroDailyTask() {
     Require(LoadDailyTaskFactory);
-    DailyTaskFactory::GetInstance().Register({"WinWithoutNitro",
-                                              MakeDailyTaskCreator<WinWithoutNitroDailyTask>("WinWithoutNitroDailyTask"),
-                                              NitroIsUpgraded, InCareer("WON")});
+    DailyTaskFactory::GetInstance().Register(
+        {"WinWithoutNitro", MakeDailyTaskCreator<WinWithoutNitroDailyTask>("WinWithoutNitroDailyTask"), NitroIsUpgraded,
+         InCareer("WON")});
 }
 
 void LoadMarginDailyTasks() {
