@@ -2,9 +2,13 @@
 
 #include "game/logic.h"
 #include "game/tutorial/factory.h"
+#include "game/tutorial/points/ftue/ftue_package.h"
 
 namespace quartermile {
 
-void LoadTutorialPackage() { Require(LoadTutorialPointFactory); }
+void LoadTutorialPackage() {
+    Require(LoadTutorialPointFactory);
+    Require(LoadFtuePackage);
+}
 
 }  // namespace quartermile

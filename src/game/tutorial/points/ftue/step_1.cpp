@@ -1,0 +1,151 @@
+#include "game/cheats/cheat.h"
+#include "game/tutorial/factory.h"
+#include "game/tutorial/lessons/shifting_lesson.h"
+#include "game/tutorial/lessons/starting_lesson.h"
+#include "game/tutorial/points/ftue/ftue_package.h"
+#include "game/tutorial/points/ftue/step_points.h"
+#include "game/tutorial/points/ftue/steps.h"
+#include "game/tutorial/tutorial_keys.h"
+#include "host/services/build_constants.h"
+#include "host/services/game.h"
+#include "host/services/game_session.h"
+#include "host/services/player_profile.h"
+#include "ui/base.h"
+
+namespace quartermile {
+namespace {
+
+constexpr int kFuelGift = 100;
+
+class StartingPhaseTutorialPoint final : public StartingLesson {
+public:
+    using StartingLesson::StartingLesson;
+
+    bool IsTriggered() override { return IsStepDue(DoneKey::kBasicStep); }
+
+private:
+    void OnInit() override {
+        manager.blackboard.SetBoolValue(DoneKey::kTutorialHasBegun, true);
+        manager.SaveProgress();
+        BeginStep();
+        StartingLesson::OnInit();
+    }
+
+    void OnStateEntered() override {
+        StartingLesson::OnStateEntered();
+        Profile().AddFuelPoints(Session().playerBikeId, kFuelGift);
+    }
+
+    void OnLayoutAttached() override {
+        Screen().Require("pause_btn")->SetVisible(false);
+        StartingLesson::OnLayoutAttached();
+    }
+};
+
+class ShiftingPhaseTutorialPoint final : public ShiftingLesson {
+public:
+    using ShiftingLesson::ShiftingLesson;
+
+private:
+    void OnInit() override {
+        Game::GetInstance().Dispatch(ActionPhaseIsGonnaRestartEvent{});
+        ShiftingLesson::OnInit();
+        Cheat::CopyFuelSwitch();
+        DisableInterruptions();
+    }
+
+    /// A short tank does not stop the lesson.
+    void OnStateEntered() override {
+        ShiftingLesson::OnStateEntered();
+        if (Cheat::GetInstance().RacesDontRequireFuel) return;
+        Profile().RemoveFuelPoints(Session().playerBikeId, CurrentRaceInfo().levelInfo.fuelNeeded);
+    }
+};
+
+class GachaTutorialPoint final : public CardsPoint {
+public:
+    using CardsPoint::CardsPoint;
+
+private:
+    void OnInit() override {
+        DisableInterruptions();
+        CardsPoint::OnInit();
+    }
+
+    void OnStateEntered() override { LogHandler("OnCardsPopUpEntered"); }
+
+    void OnLayoutAttached() override {
+        overlay_.Load("GachaTutorialLayout");
+        overlay_.Show();
+        CardsPoint::OnLayoutAttached();
+        listeners_.Add<ButtonBoxReleasedEvent>(*layout_, this, &GachaTutorialPoint::OnButtonReleased);
+    }
+
+    void OnButtonReleased() {
+        LogHandler("OnButtonReleased");
+        overlay_->SetVisible(false);
+    }
+
+    void OnGarageButtonReleased() override {
+        LogHandler("OnGarageButtonReleased");
+        CardsPoint::OnGarageButtonReleased();
+    }
+};
+
+class UpgradesTutorialPoint final : public UpgradePoint {
+public:
+    using UpgradePoint::UpgradePoint;
+
+private:
+    void OnInit() override {
+        UpgradePoint::OnInit();
+        DisableInterruptions();
+    }
+
+    void OnLayoutAttached() override {
+        overlay_.Load("UpgradesTutorialLayout");
+        overlay_.Show();
+        for (const char* tip : {"chest_for_free", "trails_shop", "check_nitro"}) ShowTip(tip, false);
+        ShowTip("enough_details", true);
+        UpgradePoint::OnLayoutAttached();
+        listeners_.Add<TouchSensorPressedEvent>(*overlay_.GetLayout(), this, &UpgradesTutorialPoint::OnSensorPressed);
+    }
+
+    void OnUpgradesPerformed() override { ShowTip("check_nitro", true); }
+
+    void OnSensorPressed() {
+        ShowTip("enough_details", false);
+        overlay_->Require("Sensor")->SetEnabled(false);
+        listeners_.RemoveFrom(*overlay_.GetLayout());
+    }
+
+    void ShowTip(std::string_view tip, bool visible) const { overlay_->Require(tip)->SetVisible(visible); }
+};
+
+}  // namespace
+
+void LoadFtueStep1() {
+    UI::RegisterLayout<HostingLayout>("StartingPhaseTutorialLayout", StartingLesson::kResource);
+    TutorialPointFactory::Register<StartingPhaseTutorialPoint>(
+        "StartingPhaseTutorialPoint", RacePointSetup{.overlay = "StartingPhaseTutorialLayout",
+                                                     .next = "ShiftingPhaseTutorialPoint",
+                                                     .log = PointLog::Tagged("[TUTORIAL][STEP 1]"),
+                                                     .allowsBackKey = Build().VERSION_HAS_CHEATS});
+
+    UI::RegisterLayout<HostingLayout>("ShiftingPhaseTutorialLayout", ShiftingLesson::kResource);
+    TutorialPointFactory::Register<ShiftingPhaseTutorialPoint>(
+        "ShiftingPhaseTutorialPoint", RacePointSetup{.overlay = "ShiftingPhaseTutorialLayout",
+                                                     .next = "RaceResultTutorialPoint",
+                                                     .log = PointLog::Tagged("[TUTORIAL][STEP 1][SHIFTING]")});
+
+    TutorialPointFactory::Register<ResultPoint>("RaceResultTutorialPoint", "GachaTutorialPoint");
+
+    UI::RegisterLayout<TutorialLayout>("GachaTutorialLayout", "tutorial/state_3");
+    TutorialPointFactory::Register<GachaTutorialPoint>("GachaTutorialPoint", "UpgradesTutorialPoint");
+
+    UI::RegisterLayout<TutorialLayout>("UpgradesTutorialLayout", "tutorial/state_5");
+    TutorialPointFactory::Register<UpgradesTutorialPoint>("UpgradesTutorialPoint", DoneKey::kBasicStep,
+                                                          "CareerStep2FtueTutorialPoint");
+}
+
+}  // namespace quartermile

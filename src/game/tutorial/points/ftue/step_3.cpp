@@ -1,0 +1,44 @@
+#include "game/tutorial/factory.h"
+#include "game/tutorial/lessons/race_point.h"
+#include "game/tutorial/points/ftue/ftue_package.h"
+#include "game/tutorial/points/ftue/step_points.h"
+#include "game/tutorial/points/ftue/steps.h"
+#include "game/tutorial/tutorial_keys.h"
+#include "ui/base.h"
+
+namespace quartermile {
+namespace {
+
+class UpgradeStep3FtueTutorialPoint final : public UpgradePoint {
+public:
+    using UpgradePoint::UpgradePoint;
+
+private:
+    void OnDestroy() override { EnableInterruptions(); }
+};
+
+}  // namespace
+
+void LoadFtueStep3() {
+    using CareerOverlay = CareerMessageLayout<2>;
+    UI::RegisterLayout<CareerOverlay>("CareerStep3FtueTutorialLayout", CareerOverlay::kResource);
+    TutorialPointFactory::Register<CareerPoint>("CareerStep3FtueTutorialPoint",
+                                                CareerPoint::Setup{.stepKey = DoneKey::kEnsurePlayersKnowledgeStep,
+                                                                   .overlay = "CareerStep3FtueTutorialLayout",
+                                                                   .next = "GamePlayStep3FtueTutorialPoint"});
+
+    TutorialPointFactory::Register<RacePoint>("GamePlayStep3FtueTutorialPoint",
+                                              RacePointSetup{.next = "RaceResultStep3FtueTutorialPoint"});
+
+    UI::RegisterLayout<MistakeLayout>("RaceResultStep3FtueTutorialLayout", MistakeLayout::kResource);
+    TutorialPointFactory::Register<RetryResultPoint>(
+        "RaceResultStep3FtueTutorialPoint", RetryResultPoint::Setup{.lossOverlay = "RaceResultStep3FtueTutorialLayout",
+                                                                    .racePoint = "GamePlayStep3FtueTutorialPoint",
+                                                                    .next = "CardsPopUpStep3FtueTutorialPoint"});
+
+    TutorialPointFactory::Register<CardsPoint>("CardsPopUpStep3FtueTutorialPoint", "UpgradeStep3FtueTutorialPoint");
+    TutorialPointFactory::Register<UpgradeStep3FtueTutorialPoint>(
+        "UpgradeStep3FtueTutorialPoint", DoneKey::kEnsurePlayersKnowledgeStep, "CareerStep4FtueTutorialPoint");
+}
+
+}  // namespace quartermile
