@@ -86,6 +86,11 @@ TEST_P(FirstTimeTutorialTest, LeadsToTheSecondBikeAndOffersNoWayOffTheRoad) {
     EXPECT_FALSE(IsShown("user_btn"));
     Play("tap back_btn");
     EXPECT_TRUE(IsShown("user_btn"));
+
+    for (const char* line : {"[TUTORIAL][STEP 1][SHIFTING] Race event finished", "GachaTutorialPoint:OnLayoutDetached",
+                             "CareerStep3FtueTutorialLayout has been succesfully loaded!"}) {
+        EXPECT_EQ(CountLogged(line), 1) << line;
+    }
 }
 
 TEST_P(FirstTimeTutorialTest, ClosedAtAnyPointItResumesAtTheHeadOfTheStep) {
@@ -129,6 +134,25 @@ TEST_P(FirstTimeTutorialTest, LostRacesAreRunAgainWithoutTheirCoins) {
     }
     PlayTo("");
     ExpectTheEnd();
+}
+
+TEST_P(FirstTimeTutorialTest, ThePlayerCanAffordTheBikeWithTheRacesPrizesAlone) {
+    int prizes = 0;
+    int spent = 0;
+    const int startCoins = Profile().GetSoftCurrency();
+    while (Point() != "GarageStep4FtueTutorialPoint") {
+        const std::string point = Point();
+        const int before = Profile().GetSoftCurrency();
+        if (point.starts_with("RaceResult")) {
+            prizes += CurrentRaceInfo().levelInfo.reward->GetRewardItemByType(Reward::Type::SoftCurrency)->currencyAmount;
+        }
+        PassPoint();
+        ASSERT_NE(Point(), point);
+        spent += std::max(0, before - Profile().GetSoftCurrency());
+    }
+    const int before = Profile().GetSoftCurrency();
+    Play("tap buy_soft_btn");
+    EXPECT_LE(spent + before - Profile().GetSoftCurrency(), startCoins + prizes);
 }
 
 TEST_P(FirstTimeTutorialTest, APointEndedFromOutsideLeavesTheScreensAlone) {
