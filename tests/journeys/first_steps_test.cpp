@@ -4,7 +4,9 @@
 
 #include "console/widget_paths.h"
 #include "game/tutorial/tutorial_keys.h"
+#include "headless/daily/headless_daily_task_manager.h"
 #include "headless/saves/save_manager.h"
+#include "headless/settings/headless_coppa_manager.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/top_bar.h"
@@ -32,7 +34,15 @@ protected:
                           Profile().GetSeason(0).GetCurrentLadderTrackIndex());
     }
 
+    static void ExpectInterruptions(bool enabled) {
+        if (IsFreemium()) {
+            EXPECT_EQ(Hosted<HeadlessDailyTaskManager>().MayShowPopUps(), enabled);
+        }
+        EXPECT_EQ(Hosted<HeadlessCoppaManager>().IsEnabled(), enabled);
+    }
+
     void ExpectTheEnd() {
+        ExpectInterruptions(true);
         EXPECT_EQ(Point(), "");
         EXPECT_EQ(State(), "Garage");
         EXPECT_TRUE(Hosted<SaveManager>().IsProfileSavingEnabled());
@@ -96,6 +106,7 @@ TEST_P(FirstTimeTutorialTest, LeadsToTheSecondBikeAndOffersNoWayOffTheRoad) {
 TEST_P(FirstTimeTutorialTest, ClosedAtAnyPointItResumesAtTheHeadOfTheStep) {
     for (const std::string_view head : kHeads) {
         ASSERT_EQ(Point(), head);
+        ExpectInterruptions(!IsFreemium());
         const auto earned = Earnings();
         // Each round goes one point further into the step, until one reaches the next.
         for (int points = 0;; ++points) {
@@ -144,7 +155,8 @@ TEST_P(FirstTimeTutorialTest, ThePlayerCanAffordTheBikeWithTheRacesPrizesAlone) 
         const std::string point = Point();
         const int before = Profile().GetSoftCurrency();
         if (point.starts_with("RaceResult")) {
-            prizes += CurrentRaceInfo().levelInfo.reward->GetRewardItemByType(Reward::Type::SoftCurrency)->currencyAmount;
+            prizes +=
+                CurrentRaceInfo().levelInfo.reward->GetRewardItemByType(Reward::Type::SoftCurrency)->currencyAmount;
         }
         PassPoint();
         ASSERT_NE(Point(), point);
