@@ -1,7 +1,9 @@
 #include "console/arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "console/command_error.h"
@@ -45,6 +47,16 @@ double Arguments::Number(std::string_view what, double least, double most) {
 
 void Arguments::End() const {
     if (!rest_.empty()) throw CommandError(Format("unexpected \"%s\"", rest_));
+}
+
+std::size_t Arguments::IndexAmong(std::span<const std::string_view> words) {
+    std::string choices(words.front());
+    for (const std::string_view word : words.subspan(1)) choices += Format(word == words.back() ? " or %s" : ", %s", word);
+
+    const std::string_view given = Word(choices);
+    const auto found = std::ranges::find(words, given);
+    if (found == words.end()) throw CommandError(Format("say %s, not \"%s\"", choices, given));
+    return static_cast<std::size_t>(found - words.begin());
 }
 
 }  // namespace quartermile

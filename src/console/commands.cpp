@@ -57,10 +57,9 @@ std::string Until(Driver& driver, Arguments& arguments) {
 }
 
 std::string Drive(Driver& driver, Arguments& arguments) {
-    const std::string_view style = arguments.IsEmpty() ? "well" : arguments.Word("well or badly");
+    const bool well = arguments.IsEmpty() || arguments.Either("well", "badly");
     arguments.End();
-    if (style != "well" && style != "badly") throw CommandError(Format("drive well or badly, not \"%s\"", style));
-    RideRace(driver, style == "well" ? RidingStyle::Well : RidingStyle::Badly);
+    RideRace(driver, well ? RidingStyle::Well : RidingStyle::Badly);
     return "";
 }
 

@@ -57,7 +57,7 @@ constexpr Command kOutsideCommands[] = {
     {"conflict", "KIND", "the online profile differs: cloud, or when logged in account, mergeable, empty",
      RaiseConflict},
     {"save", "mandatory|optional", "customer care sends a profile", SendSave},
-    {"gift", "soft|hard AMOUNT TEXT", "customer care gives currency, or with a minus takes it", SendGift},
+    {"gift", "KIND AMOUNT TEXT", "customer care gives soft or hard currency, or with a minus takes it", SendGift},
     {"message", "KIND TEXT", "customer care writes: plain, reset-age or reset-profile", SendMessage},
 };
 

@@ -6,20 +6,10 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/settings/headless_coppa_manager.h"
 #include "headless/states/state_machine.h"
-#include "host/engine/format.h"
 #include "host/services/game.h"
 
 namespace quartermile {
 namespace {
-
-/// Takes the last argument, which must be one of the two words; true for the first.
-bool Either(Arguments& arguments, std::string_view first, std::string_view second) {
-    const std::string choice = Format("%s or %s", first, second);
-    const std::string_view word = arguments.Word(choice);
-    arguments.End();
-    if (word != first && word != second) throw CommandError(Format("say %s, not \"%s\"", choice, word));
-    return word == first;
-}
 
 HeadlessSocialService& PendingLogin() {
     auto& social = Hosted<HeadlessSocialService>();
@@ -54,7 +44,8 @@ std::string RevokeLogin(Driver&, Arguments& arguments) {
 }
 
 std::string AnswerFriendsPermission(Driver&, Arguments& arguments) {
-    const bool allowed = Either(arguments, "allow", "refuse");
+    const bool allowed = arguments.Either("allow", "refuse");
+    arguments.End();
     FinishedLogin().SetFriendsPermission(allowed);
     return "";
 }
@@ -67,12 +58,16 @@ std::string RetryConnection(Driver&, Arguments& arguments) {
 }
 
 std::string SetPrivacy(Driver&, Arguments& arguments) {
-    Hosted<HeadlessCoppaManager>().SetChild(Either(arguments, "child", "adult"));
+    const bool isChild = arguments.Either("child", "adult");
+    arguments.End();
+    Hosted<HeadlessCoppaManager>().SetChild(isChild);
     return "";
 }
 
 std::string SetBan(Driver&, Arguments& arguments) {
-    HostedProfile().SetBannedFromGame(Either(arguments, "on", "off"));
+    const bool isBanned = arguments.Either("on", "off");
+    arguments.End();
+    HostedProfile().SetBannedFromGame(isBanned);
     return "";
 }
 

@@ -1,15 +1,11 @@
 #include "console/outside_online.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "console/arguments.h"
 #include "console/command_error.h"
 #include "headless/host_events.h"
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_player_data.h"
 #include "headless/screens/name_change_popup.h"
-#include "host/engine/format.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
 
@@ -17,18 +13,6 @@ namespace quartermile {
 namespace {
 
 constexpr double kLargestGift = 1e9;
-
-/// Takes the next word, which must be one of the choices.
-template <class T>
-T Choose(Arguments& arguments, std::initializer_list<std::pair<std::string_view, T>> choices) {
-    std::string words;
-    for (const auto& [word, value] : choices) words += Format(words.empty() ? "%s" : "|%s", word);
-    const std::string_view given = arguments.Word(words);
-    for (const auto& [word, value] : choices) {
-        if (word == given) return value;
-    }
-    throw CommandError(Format("expected %s, not \"%s\"", words, given));
-}
 
 /// The service, when something can be sent to it.
 HeadlessPlayerData& Recipient() {
@@ -48,7 +32,7 @@ std::string TypeName(Driver&, Arguments& arguments) {
 }
 
 std::string SetBoards(Driver&, Arguments& arguments) {
-    const bool works = Choose<bool>(arguments, {{"fail", false}, {"work", true}});
+    const bool works = arguments.Either("work", "fail");
     arguments.End();
     Hosted<HeadlessLeaderboardMgr>().SetServiceWorks(works);
     return "";
@@ -58,7 +42,7 @@ std::string RaiseConflict(Driver&, Arguments& arguments) {
     enum class Kind { Cloud, Account, Mergeable, Empty };
     using enum Kind;
     const auto kind =
-        Choose<Kind>(arguments, {{"cloud", Cloud}, {"account", Account}, {"mergeable", Mergeable}, {"empty", Empty}});
+        arguments.Choose<Kind>({{"cloud", Cloud}, {"account", Account}, {"mergeable", Mergeable}, {"empty", Empty}});
     arguments.End();
 
     HeadlessPlayerData& service = Recipient();
@@ -73,7 +57,7 @@ std::string RaiseConflict(Driver&, Arguments& arguments) {
 }
 
 std::string SendSave(Driver&, Arguments& arguments) {
-    const bool isMandatory = Choose<bool>(arguments, {{"mandatory", true}, {"optional", false}});
+    const bool isMandatory = arguments.Either("mandatory", "optional");
     arguments.End();
     HeadlessPlayerData& service = Recipient();
     service.SendSave(service.GetOtherDeviceSave(), isMandatory);
@@ -82,7 +66,7 @@ std::string SendSave(Driver&, Arguments& arguments) {
 
 std::string SendGift(Driver&, Arguments& arguments) {
     using enum CCGiftCurrency;
-    const auto currency = Choose<CCGiftCurrency>(arguments, {{"soft", Soft}, {"hard", Hard}});
+    const auto currency = arguments.Choose<CCGiftCurrency>({{"soft", Soft}, {"hard", Hard}});
     if (currency == Hard && Build().VERSION_IS_PREMIUM) throw CommandError("this edition has no hard currency");
     const auto quantity = static_cast<int>(arguments.Number("AMOUNT", -kLargestGift, kLargestGift));
     Recipient().SendGift({.currency = currency, .body = std::string(arguments.Rest("TEXT")), .quantity = quantity});
@@ -92,7 +76,7 @@ std::string SendGift(Driver&, Arguments& arguments) {
 std::string SendMessage(Driver&, Arguments& arguments) {
     using enum CCGiftCurrency;
     const auto action =
-        Choose<CCGiftCurrency>(arguments, {{"plain", None}, {"reset-age", ResetAge}, {"reset-profile", ResetProfile}});
+        arguments.Choose<CCGiftCurrency>({{"plain", None}, {"reset-age", ResetAge}, {"reset-profile", ResetProfile}});
     Recipient().SendGift({.currency = action, .body = std::string(arguments.Rest("TEXT"))});
     return "";
 }
