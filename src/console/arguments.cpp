@@ -51,7 +51,8 @@ void Arguments::End() const {
 
 std::size_t Arguments::IndexAmong(std::span<const std::string_view> words) {
     std::string choices(words.front());
-    for (const std::string_view word : words.subspan(1)) choices += Format(word == words.back() ? " or %s" : ", %s", word);
+    for (const std::string_view word : words.subspan(1))
+        choices += Format(word == words.back() ? " or %s" : ", %s", word);
 
     const std::string_view given = Word(choices);
     const auto found = std::ranges::find(words, given);

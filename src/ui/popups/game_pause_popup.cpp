@@ -20,6 +20,13 @@ namespace {
 
 int RaceFuel() { return CurrentRaceInfo().levelInfo.fuelNeeded; }
 
+/// The garage lets go of its selection as it closes, so in a test ride only the race still knows the bike.
+bool IsBikeForSale() {
+    const RaceInfo& race = CurrentRaceInfo();
+    const bool isTestRide = race.gameMode == GameModeType::TestRide;
+    return !Profile().IsBikeObtained(isTestRide ? race.playerInfo.bikeId : Session().menuSelectedBikeId);
+}
+
 void OnResumeReleased(const ButtonBoxReleasedEvent&) {
     WriteLog("[PAUSE][AP] Resume button released");
     GameLogic::EmitTrigger("Resume");
@@ -95,7 +102,7 @@ private:
         if (!Build().VERSION_IS_FREEMIUM) {
             showOnly(premium);
             listeners_.Add(*premium, AskToRestart);
-        } else if (!Profile().IsBikeObtained(Session().menuSelectedBikeId)) {
+        } else if (IsBikeForSale()) {
             showOnly(freemium);
             freemium->SetEnabled(false);
         } else {

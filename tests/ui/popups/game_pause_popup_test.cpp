@@ -109,16 +109,19 @@ TEST_F(PauseTest, WithoutFuelTheRefuelPopupsTakeThePlaceOfTheConfirmation) {
     EXPECT_EQ(Fuel(), full - RaceFuel());
 }
 
-TEST_F(PauseTest, NoRestartBeforeTheFuelLessonOrOnABikeForSale) {
+TEST_F(PauseTest, NoRestartOnAnEmptyTankBeforeTheFuelLesson) {
     EnterActionPhase();
     Profile().RemoveFuelPoints(Session().playerBikeId, Fuel());
     TutorialManager::GetInstance().blackboard.SetBoolValue(DoneKey::kFueling, false);
     Play("tap pause_btn");
     EXPECT_THAT(Refusal("tap replay_red_btn"), HasSubstr("disabled"));
+}
 
-    Session().menuSelectedBikeId = "apogee";
-    Play("tap resume_btn; tap pause_btn");
+TEST_F(PauseTest, ATestRideCannotBeRestartedAndIsLeftForTheGarage) {
+    Play("tap garage_btn; tap opened_btn_template_2; tap test_ride_btn; until GamePlay; tap pause_btn");
     EXPECT_THAT(Refusal("tap replay_btn"), HasSubstr("disabled"));
+    Play("tap lobby_btn; tap yes_btn");
+    EXPECT_EQ(State(), "Garage");
 }
 
 TEST_F(PauseTest, TheFuelCheatNeitherTakesNorGivesFuel) {
