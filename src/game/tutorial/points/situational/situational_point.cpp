@@ -1,0 +1,29 @@
+#include "game/tutorial/points/situational/situational_point.h"
+
+#include <utility>
+
+#include "host/engine/log.h"
+
+namespace quartermile {
+
+SituationalPoint::SituationalPoint(TutorialManager& owner, std::string id, std::string_view doneKey)
+    : TutorialPoint(owner), id_(std::move(id)), doneKey_(doneKey) {}
+
+bool SituationalPoint::IsAnotherPointActive() const {
+    return manager.GetActivePoint() != nullptr && manager.GetActivePoint() != this;
+}
+
+void SituationalPoint::End() {
+    if (!IsAnotherPointActive()) manager.SetActivePoint("");
+}
+
+void SituationalPoint::LogOperation(std::string_view operation) const { WriteLog("%s:%s", id_, operation); }
+
+void ShowOnlyMessage(const Widget& overlayRoot, SharedMessage shown) {
+    const WidgetPtr messages = overlayRoot.Require("messages_templates");
+    for (const int number : {1, 2, 4, 5, 6, 7, 8, 11, 12}) {
+        if (number != static_cast<int>(shown)) messages->Require(std::to_string(number))->SetVisible(false);
+    }
+}
+
+}  // namespace quartermile
