@@ -62,6 +62,16 @@ TEST_F(GarageVanityTest, AHelmetThatWasOnlyTriedOnIsTakenOff) {
     EXPECT_EQ(Session().selectedHelmetId, "chequer");
 }
 
+TEST_F(GarageVanityTest, ARiderWhoCameWithoutAHelmetLeavesWithoutTheOneTriedOn) {
+    Start();
+    Session().selectedHelmetId.clear();
+    Enter();
+    Play("tap helmets_btn");
+    Select("hornet");
+    Play("back");
+    EXPECT_EQ(Session().selectedHelmetId, "");
+}
+
 TEST_F(GarageVanityTest, TheTrailsFollowTheBikeAndOnlyAnOwnedOneIsEquipped) {
     Start();
     const BikeId firstBike = Session().playerBikeId;
