@@ -4,6 +4,7 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
+#include "headless/data/headless_rating_manager.h"
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
 #include "host/engine/math_helpers.h"
@@ -43,8 +44,7 @@ UpgradeRange ReadRange(const DataReader& data, float least, float most) {
 BikeSpec ReadSpec(const DataReader& bike) {
     BikeSpec spec;
     spec.stockRating = bike["stockRating"].Int(kLeastRating, kMostRating);
-    // Every upgrade must be worth a whole point.
-    spec.maxRating = bike["maxRating"].Int(spec.stockRating + kUpgradesPerBike, kMostRating + kUpgradesPerBike);
+    spec.maxRating = bike["maxRating"].Int(spec.stockRating + kLeastRatingSpan, kMostRating + kLeastRatingSpan);
     spec.gearCount = bike["gears"].Int(2, 8);
     spec.power = ReadRange(bike["power"], 1, 2000);
     spec.weight = ReadRange(bike["weight"], 30, 1000);

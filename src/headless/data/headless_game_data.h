@@ -13,9 +13,6 @@ namespace quartermile {
 class ContentFolder;
 class DataReader;
 
-/// The upgrades that lead from a stock bike to its best.
-inline constexpr int kUpgradesPerBike = static_cast<int>(upgrades::kSubsystems.size()) * ToInt(upgrades::Level::Level6);
-
 /// A figure of a bike that upgrades move from its stock value to its best.
 struct UpgradeRange {
     /// The value at a level of the subsystem that governs it.

@@ -1,17 +1,28 @@
 #include "headless/data/headless_rating_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include "headless/data/headless_game_data.h"
 
 namespace quartermile {
+namespace {
+
+/// What one level is worth, in the order of `upgrades::Subsystem`.
+constexpr std::array<int, upgrades::kSubsystems.size()> kWeights{5, 4, 3, 3, 5, 4};
+constexpr int kFullWeight = std::accumulate(kWeights.begin(), kWeights.end(), 0) * ToInt(upgrades::Level::Level6);
+static_assert(kLeastRatingSpan * std::ranges::min(kWeights) >= kFullWeight);
+
+}  // namespace
 
 BikeRatingInfo HeadlessRatingManager::GetBikeRating(const BikeData& bike, const upgrades::Levels& levels) {
-    int upgradesMade = 0;
-    for (const upgrades::Level level : levels.values) upgradesMade += ToInt(level);
+    int weight = 0;
+    for (std::size_t i = 0; i < kWeights.size(); ++i) weight += kWeights[i] * ToInt(levels.values[i]);
 
     const BikeSpec& spec = Hosted<HeadlessGameData>().GetBikeSpec(bike.bikeId);
-    const int rating = spec.stockRating + (spec.maxRating - spec.stockRating) * upgradesMade / kUpgradesPerBike;
+    const int rating = spec.stockRating + (spec.maxRating - spec.stockRating) * weight / kFullWeight;
     return {rating, QuarterMileTimeForRating(rating)};
 }
 

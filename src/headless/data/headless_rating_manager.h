@@ -4,7 +4,10 @@
 
 namespace quartermile {
 
-/// Spreads the span from a bike's stock rating to its best evenly over its upgrades.
+/// The least span from a stock rating to the best in which every upgrade is worth a whole point.
+inline constexpr int kLeastRatingSpan = 48;
+
+/// Spreads the span from a bike's stock rating to its best over its upgrades, by the weights of their subsystems.
 class HeadlessRatingManager final : public BikeRatingManager {
 public:
     BikeRatingInfo GetBikeRating(const BikeData& bike, const upgrades::Levels& levels) override;

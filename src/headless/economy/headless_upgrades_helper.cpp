@@ -54,10 +54,12 @@ float ShareOfBest(BikeUIParamType type, int value) {
 }
 
 upgrades::UpgradePrice ReadPrice(const DataReader& data) {
-    data.AllowOnly({"rarity", "cards", "soft"});
+    data.AllowOnly({"rarity", "cards", "soft", "hard"});
+    const std::optional<DataReader> hard = data.Find("hard");
     return {.rarityType = data["rarity"].Named<Card::Rarity>(kRarityNames),
             .count = data["cards"].Int(1),
-            .sc = data["soft"].Int()};
+            .sc = data["soft"].Int(),
+            .hc = hard ? hard->Int() : 0};
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(PrizePopUpsTest, TheChestRevealsACardASecondAndATapShowsTheRest) {
 
     Play("back");
     EXPECT_EQ(left.events.size(), 1u);
-    EXPECT_EQ(CountLogged("[STATE] Trigger to_GS_ChestShop"), 1);
+    EXPECT_EQ(State(), "Shop");
     EXPECT_TRUE(IsShown("shop_grid_2")) << "the shop opens on its boxes";
 }
 

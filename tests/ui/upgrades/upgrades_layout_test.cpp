@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "headless/content/data_reader.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
@@ -10,6 +13,7 @@
 #include "host/services/scene_world.h"
 #include "host/services/upgrades_helper.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace quartermile {
 namespace {
@@ -88,21 +92,67 @@ TEST_F(UpgradesTest, OneTapPaysForOneLevelAndShowsTheNext) {
     EXPECT_EQ(LevelOf(Gearbox), Level::Level1);
 }
 
-TEST_F(UpgradesTest, ARowShortOfCardsIsNotRecommendedAndTellsWhereToGetThem) {
+TEST_F(UpgradesTest, OfTheRowsThatHaveTheirCardsThoseWithTheGreatestGainAreRecommended) {
+    for (const upgrades::Subsystem subsystem : {Nitro, Gearbox, Body}) GiveCards(subsystem);
+    SetSoftCurrency(Price(Nitro).sc + Price(Body).sc);
+    Open();
+    const auto gain = [this](upgrades::Subsystem row) { return std::stoi(Text(In(row, "upgrade_rank"))); };
+    const auto recommended = [this] {
+        std::vector<upgrades::Subsystem> rows(upgrades::kSubsystems.begin(), upgrades::kSubsystems.end());
+        std::erase_if(rows, [this](upgrades::Subsystem row) { return !IsShown(In(row, "best_label")); });
+        return rows;
+    };
+    ASSERT_GT(gain(Engine), gain(Nitro));
+    ASSERT_EQ(gain(Nitro), gain(Body));
+    ASSERT_GT(gain(Body), gain(Gearbox));
+
+    EXPECT_THAT(recommended(), testing::ElementsAre(Nitro, Body));
+    TapUpgrade(Nitro);
+    TapUpgrade(Body);
+    EXPECT_THAT(recommended(), testing::ElementsAre(Gearbox));
+}
+
+TEST_F(UpgradesTest, ALevelWithoutASoftPriceTakesOnlyItsCards) {
+    const TemporaryFolder content;
+    content.CopyShippedContent();
+    Json prices = Json::parse(content.Read("data/upgrades.json"));
+    for (Json& levels : prices) {
+        levels[0]["soft"] = 0;
+        levels[1].update({{"soft", 0}, {"hard", 1}});
+    }
+    content.Write("data/upgrades.json", prices.dump());
+    options_.contentDirectory = content.GetPath();
+    Start();
+    const int soft = Profile().GetSoftCurrency();
+    const int hard = Profile().GetHardCurrency();
+
+    for (const bool isCalledFree : {true, false}) {
+        const UpgradeCard cards = GiveCards(Engine);
+        Open();
+        EXPECT_EQ(IsShown(In(Engine, "free")), isCalledFree);
+        EXPECT_FALSE(IsShown(In(Engine, "price")));
+        TapUpgrade(Engine);
+        EXPECT_EQ(Profile().GetUpgradeCardsCount(cards), 0);
+    }
+    EXPECT_EQ(LevelOf(Engine), Level::Level2);
+    EXPECT_EQ(Profile().GetSoftCurrency(), soft);
+    EXPECT_EQ(Profile().GetHardCurrency(), hard);
+}
+
+TEST_F(UpgradesTest, ARowShortOfCardsTellsWhereToGetThem) {
     GiveCards(Engine);
-    GiveCards(Body);
     GiveCards(Nitro, -1);
     Open();
-
-    EXPECT_TRUE(IsShown(In(Engine, "best_label")));
-    EXPECT_TRUE(IsShown(In(Body, "best_label")));
     EXPECT_FALSE(IsShown(In(Engine, "get_cards_btn")));
-    EXPECT_FALSE(IsShown(In(Nitro, "best_label")));
     EXPECT_FALSE(IsShown(In(Nitro, "upgrade_btn")));
 
     Play("tap " + In(Nitro, "get_cards_btn"));
     EXPECT_THAT(driver_->GetStatus().layouts, testing::IsSupersetOf({"UpgradesLayout", "GetCardsPopUp"}));
     Play("tap races_btn; until CareerLayout");
+
+    Open();
+    Play("tap " + In(Nitro, "get_cards_btn") + "; tap boxes_btn");
+    EXPECT_EQ(State(), "Shop");
 }
 
 TEST_F(UpgradesTest, AFailedOrderTakesNothingAndAResumedOneIsPaidOnce) {
