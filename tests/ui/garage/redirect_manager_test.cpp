@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "headless/data/headless_career_data.h"
+#include "headless/daily/headless_daily_task_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
@@ -58,6 +61,27 @@ TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
     EXPECT_EQ(Text("redirect_btn"), Localize(IsFreemium() ? "STR_REDIRECT_CAREER" : "STR_REDIRECT_STAR_TASKS"));
     Play("tap redirect_btn");
     EXPECT_EQ(Session().currentSeasonIdx, IsFreemium() ? 2 : 1);
+}
+
+TEST_F(GarageTest, TheBikeOfTheDailyComboLeadsToTheDailyTasksWhileThereIsOne) {
+    Start();
+    auto& tasks = Hosted<HeadlessDailyTaskManager>();
+    const BikeId bike = tasks.GetTask(DailyTaskSlot::Combo)->reward.blueprint.bikeId;
+    Session().currentSeasonIdx = 1;
+    Enter();
+    Select(bike);
+    EXPECT_THAT(Text("blueprint_clue"), HasSubstr(Localize("STR_BIKE_UNLOCK_DAILY_COMBO_DESC")));
+    Play("tap redirect_btn");
+    EXPECT_EQ(State(), "DailyTasks");
+    EXPECT_EQ(Session().currentSeasonIdx, 1);
+
+    Json withoutCombo = tasks.Save();
+    withoutCombo.erase("Combo");
+    tasks.Load(DataReader(withoutCombo, "save"));
+    Enter();
+    Select(bike);
+    Play("tap redirect_btn");
+    EXPECT_EQ(State(), "Career");
 }
 
 TEST_F(GarageTest, TheHintOfASeasonThatIsNotFoundHasNoTitle) {
