@@ -1,11 +1,10 @@
 #include "ui/garage/redirect_manager.h"
 
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
-#include "headless/data/headless_career_data.h"
 #include "headless/daily/headless_daily_task_manager.h"
+#include "headless/data/headless_career_data.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"

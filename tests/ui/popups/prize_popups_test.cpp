@@ -7,6 +7,7 @@
 #include "host/services/global_params.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
+#include "host/services/tutorial_point.h"
 #include "support/payout_test.h"
 #include "support/prize_screens.h"
 
@@ -173,6 +174,26 @@ TEST_F(PrizePopUpsTest, AnIncompleteBikeShowsItsCountAndUnlocksNothing) {
     Play("tap garage_btn");
     EXPECT_EQ(State(), "Garage");
     EXPECT_NE(Session().menuSelectedBikeId, "flint");
+}
+
+TEST_F(PrizePopUpsTest, BackDoesNotGoForwardWhileATutorialLeadsThePlayer) {
+    struct Point final : TutorialPoint {
+        using TutorialPoint::TutorialPoint;
+        std::string_view GetID() const override { return "Point"; }
+        void Init() override { AllowHardwareBackButton(); }
+        void Destroy() override {}
+    };
+    Start();
+    WinAndGoOn(TrackType::Normal, {Blueprints("flint", 1)});
+    TutorialManager& tutorials = TutorialManager::GetInstance();
+    Point point(tutorials);
+    tutorials.SetTutorialPointActive(point);
+    Play("back");
+    EXPECT_EQ(State(), "BlueprintPrize");
+
+    tutorials.SetActivePoint("");
+    Play("back");
+    EXPECT_EQ(State(), "Career");
 }
 
 TEST_F(PrizePopUpsTest, ABossWinLeadsThroughTheBlueprintToTheNewBike) {
