@@ -1,6 +1,6 @@
 #include "headless/race/competitor.h"
 
-#include "headless/host_events.h"
+#include "headless/race/race_rewards.h"
 
 namespace quartermile {
 
@@ -14,7 +14,7 @@ Competitor::Competitor(std::shared_ptr<Racer> racer, const BikePhysics& bike) : 
 template <class E>
 void Competitor::Announce(E event) {
     UpdateRacer();
-    if (racer_->isPlayer) Hosted<RewardEvents>().Dispatch(event);
+    if (racer_->isPlayer) TellRewards(event);
     racer_->Dispatch(event);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "headless/race/opponent_rider.h"
+#include "headless/race/race_rewards.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/sound_player.h"
 #include "host/services/game.h"
@@ -26,7 +27,7 @@ bool IsThrottleHeld() {
 
 template <class E>
 void AnnounceFinish(E event) {
-    Hosted<RewardEvents>().Dispatch(event);
+    TellRewards(event);
     Game::GetInstance().Dispatch(event);
 }
 

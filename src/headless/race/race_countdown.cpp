@@ -1,6 +1,6 @@
 #include "headless/race/race_countdown.h"
 
-#include "headless/host_events.h"
+#include "headless/race/race_rewards.h"
 #include "host/services/game.h"
 
 namespace quartermile {
@@ -28,7 +28,7 @@ void RaceCountdown::ChangeState(CountdownState state) {
     if (state_ == state || state_ == CountdownState::Finished) return;
     state_ = state;
     CountdownStateChangedEvent event{state};
-    Hosted<RewardEvents>().Dispatch(event);
+    TellRewards(event);
     Dispatch(event);
     Game::GetInstance().Dispatch(event);
 }

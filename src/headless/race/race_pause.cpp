@@ -40,6 +40,7 @@ RacePause::RacePause() {
     machine.AddCondition("raceIsOpen", [] { return !Hosted<HeadlessRace>().HasPlayerFinished(); });
     machine.AddAction("pauseGame", PauseGame);
     machine.AddAction("EnteredGamePauseEvent", AnnouncePause);
+    machine.AddAction("GonnaExitRaceEvent", [] { Game::GetInstance().Dispatch(GonnaExitRaceEvent{}); });
     machine.AddAction("resumeGame", [] { Game::GetInstance().Resume(); });
     machine.AddAction("holdRestartFuel", [this] { unspentFuel_ = FuelOfRestart(); });
     machine.AddAction("spendRestartFuel", [this] { unspentFuel_ = 0; });

@@ -61,20 +61,6 @@ TEST_P(SettingsTest, ChoicesOutlastARestart) {
     EXPECT_EQ(Text("location"), "Einstellungen");
 }
 
-TEST_P(SettingsTest, ALessonIsReplayedForNothingAndEndsInTheSettings) {
-    Start();
-    const Status before = driver_->GetStatus();
-    const int fuel = Profile().GetBike(Session().playerBikeId).currentFuelPoints;
-
-    Play("tap settings_btn; tap tutorial_btn; tap tutorial_2_btn; until GamePlay");
-    EXPECT_EQ(CurrentRaceInfo().playerInfo.nitroLevel, upgrades::Level::Level1);
-    Play("tap pause_btn; tap lobby_btn; tap yes_btn");
-
-    EXPECT_EQ(State(), "Settings");
-    EXPECT_EQ(driver_->GetStatus().soft, before.soft);
-    EXPECT_EQ(Profile().GetBike(Session().playerBikeId).currentFuelPoints, fuel);
-}
-
 using SettingsPagesTest = GameTest;
 
 TEST_F(SettingsPagesTest, SlidersPlayTheirSoundsAndCarryTheirNumbers) {

@@ -8,6 +8,7 @@ namespace quartermile {
 void LoadSituationalPackage() {
     Require(LoadDailyTasksMainInfoPoint);
     Require(LoadDailyTasksComboPoint);
+    Require(LoadExtremeNitroPoint);
     Require(LoadSideJobPoint);
     Require(LoadFuelingPoint);
     Require(LoadShopPoint);

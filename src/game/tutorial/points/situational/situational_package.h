@@ -8,6 +8,7 @@ void LoadSituationalPackage();
 // Each registers its overlays, and then its point.
 void LoadDailyTasksMainInfoPoint();
 void LoadDailyTasksComboPoint();
+void LoadExtremeNitroPoint();
 void LoadSideJobPoint();
 void LoadFuelingPoint();
 void LoadShopPoint();
