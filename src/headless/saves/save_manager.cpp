@@ -52,6 +52,10 @@ void SaveManager::Flush() {
     }
 }
 
+void SaveManager::AutoSave() {
+    if (!autoSaveHeld_) Flush();
+}
+
 void SaveManager::SetProfileSavingEnabled(bool enabled) {
     if (enabled == profileSavingEnabled_) return;
     MarkChanged();

@@ -210,6 +210,18 @@ TEST_F(StarTasksScreenTest, AStarIsWonOnceAndOnlyWithBothLinesMet) {
     EXPECT_EQ(Profile().GetBlueprint(Stars().blueprint.bikeId).count, Stars().blueprint.count);
 }
 
+TEST_F(StarTasksScreenTest, AGameClosedAtTheVerdictDoesNotKeepTheStarWithoutItsPrize) {
+    StartWith([](Json&, Json& season) { season["starRewards"][0] = {{"HardCurrency", 7}}; });
+    const int gold = Profile().GetHardCurrency();
+    OpenStarTasks();
+    TapRace("body_task_1");
+    RideToVerdict();
+    ASSERT_THAT(ShownIn("result"), ElementsAre("passed"));
+
+    Play("restart");
+    EXPECT_EQ(Profile().GetHardCurrency(), gold + 7 * Stars().GetCompletedTasksWithinAllSlotsCount());
+}
+
 TEST_F(StarTasksScreenTest, TheVerdictAppearsStepByStep) {
     StartWith([](Json& tasks, Json&) { tasks[0]["Objectives"] = kPerfectStart; });
     for (const auto& [card, frames] : {std::pair{"body_task_1", 124}, {"body_task_2", 100}}) {
