@@ -33,7 +33,10 @@ std::string Percent(float value) { return Format("%d%%", std::lround(value * 100
 
 /// What a widget shows besides its children.
 std::string ValueOf(const Widget& widget) {
-    if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return "\"" + label->GetShownText() + "\"";
+    if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
+        const std::string& icon = label->GetIcon().path;
+        return (icon.empty() ? "" : "<" + icon + "> ") + "\"" + label->GetShownText() + "\"";
+    }
     if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return "<" + picture->GetSprite().path + ">";
     if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return Percent(bar->GetValue());
     if (const auto* slider = dynamic_cast<const SliderBar*>(&widget)) return Percent(slider->GetValue());
