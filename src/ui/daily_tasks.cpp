@@ -9,7 +9,9 @@
 #include "host/engine/widgets.h"
 #include "host/services/game_logic.h"
 #include "ui/base.h"
+#include "ui/career/reward_boxes.h"
 #include "ui/daily_task_widgets.h"
+#include "ui/log_presses.h"
 
 namespace quartermile {
 namespace {

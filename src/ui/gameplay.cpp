@@ -6,6 +6,7 @@
 #include "host/engine/log.h"
 #include "ui/base.h"
 #include "ui/hud/countdown_widget.h"
+#include "ui/log_presses.h"
 
 namespace quartermile {
 namespace {
@@ -34,9 +35,7 @@ public:
     explicit GamePlayLayout(WidgetPtr root) : HostingLayout(std::move(root)) { WriteLog("GamePlayLayout here!"); }
 
     void DidLoad() override {
-        listeners_.Add(*this, this, &GamePlayLayout::OnButtonPressed);
-        listeners_.Add(*this, this, &GamePlayLayout::OnButtonContainerPressed);
-        listeners_.Add(*this, this, &GamePlayLayout::OnSensorPressed);
+        LogPresses(*this, listeners_, "GamePlayLayout");
         countdownWidget_.emplace(*root_->Require("countdown"), tasks_);
         shiftButtonsWidget_.emplace(*root_);
 
@@ -51,18 +50,6 @@ private:
         shiftButtonsWidget_.reset();
         countdownWidget_.reset();
         WriteLog("GamePlayLayout will unload");
-    }
-
-    void OnButtonPressed(const PushButtonPressedEvent& event) {
-        WriteLog("GamePlayLayout:OnButtonPressed(%s)", event.button->GetId());
-    }
-
-    void OnButtonContainerPressed(const ButtonBoxPressedEvent& event) {
-        WriteLog("GamePlayLayout:OnButtonContainerPressed(%s)", event.button->GetId());
-    }
-
-    void OnSensorPressed(const TouchSensorPressedEvent& event) {
-        WriteLog("GamePlayLayout:OnSensorPressed(%s)", event.sensor->GetId());
     }
 
     std::optional<CountdownWidget> countdownWidget_;

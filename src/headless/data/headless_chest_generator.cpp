@@ -4,11 +4,11 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
+#include "headless/data/card_draws.h"
 #include "host/engine/assertion.h"
 #include "host/engine/math_helpers.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
-#include "host/services/player_profile.h"
 
 namespace quartermile {
 namespace {
@@ -19,18 +19,8 @@ constexpr int kCertain = 100;
 constexpr std::array<std::string_view, 6> kChestTypeNames{"Common",    "ShopSmall", "ShopMedium",
                                                           "ShopLarge", "SideJob",   "Tutorial"};
 
-template <class Range>
-auto PickOne(const Range& range) {
-    return range[MathHelpers::RandomIntRange(0, static_cast<int>(range.size()))];
-}
-
 UpgradeCard DrawCard(Card::Rarity rarity, int count) {
-    UpgradeCard card{PickOne(upgrades::kSubsystems), rarity, BikeId(), count};
-    if (rarity == Card::Rarity::BikeSpecific) {
-        const std::vector<BikeId> owned = Profile().GetBikeIds();
-        card.bikeId = owned.empty() ? GameData::GetInstance().GetDefaultBikeId() : PickOne(owned);
-    }
-    return card;
+    return {PickOne(upgrades::kSubsystems), rarity, PickBikeFor(rarity), count};
 }
 
 void AddCards(Chest& chest, const UpgradeCard& card) {

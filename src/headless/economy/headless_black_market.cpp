@@ -6,6 +6,7 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
+#include "headless/data/card_draws.h"
 #include "headless/host_events.h"
 #include "headless/states/state_machine.h"
 #include "host/engine/math_helpers.h"
@@ -20,11 +21,6 @@ constexpr std::size_t kOfferCount = 3;
 constexpr int kHighestCost = 100'000;
 
 Timestamp Now() { return WallClock::GetInstance().Now(); }
-
-template <class Items>
-auto DrawFrom(const Items& items) {
-    return items[static_cast<std::size_t>(MathHelpers::RandomIntRange(0, static_cast<int>(items.size())))];
-}
 
 /// Only the market listens for the event, so it does not matter which screen is shown.
 void UpdateScreen() {
@@ -82,16 +78,13 @@ Card::Rarity HeadlessBlackMarket::DrawRarity() const {
 
 void HeadlessBlackMarket::DrawOffers() {
     std::vector subsystems(upgrades::kSubsystems.begin(), upgrades::kSubsystems.end());
-    const std::vector<BikeId> ownedBikes = Profile().GetBikeIds();
 
     offers_.clear();
     while (offers_.size() < kOfferCount) {
-        UpgradeCard offer{.subsystemType = DrawFrom(subsystems), .rarityType = DrawRarity(), .bikeId = {}, .count = 1};
-        if (offer.rarityType == Card::Rarity::BikeSpecific) {
-            offer.bikeId = ownedBikes.empty() ? GameData::GetInstance().GetDefaultBikeId() : DrawFrom(ownedBikes);
-        }
-        std::erase(subsystems, offer.subsystemType);
-        offers_.push_back(std::move(offer));
+        const upgrades::Subsystem subsystem = PickOne(subsystems);
+        const Card::Rarity rarity = DrawRarity();
+        offers_.push_back({subsystem, rarity, PickBikeFor(rarity), 1});
+        std::erase(subsystems, subsystem);
     }
 }
 

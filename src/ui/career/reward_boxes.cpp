@@ -16,11 +16,14 @@ constexpr std::array kRarityBoxes{"card_normal", "card_special", "card_extreme",
 
 }  // namespace
 
+Sprite GetCurrencyIcon(const Reward& reward) {
+    return reward.type == Reward::Type::HardCurrency ? Sprites().GetHardCurrencyIcon()
+                                                     : Sprites().GetSoftCurrencyIcon();
+}
+
 void FillCurrencyBox(const Widget& box, const Reward& reward) {
-    const bool isHard = reward.type == Reward::Type::HardCurrency;
     box.Require<TextLabel>("quantity")->SetText(Localizer::GetInstance().FormatCurrency(reward.currencyAmount));
-    box.Require<Picture>("currency_icon")
-        ->SetSprite(isHard ? Sprites().GetHardCurrencyIcon() : Sprites().GetSoftCurrencyIcon());
+    box.Require<Picture>("currency_icon")->SetSprite(GetCurrencyIcon(reward));
 }
 
 void FillBlueprintBox(const Widget& box, const Blueprint& blueprint) {

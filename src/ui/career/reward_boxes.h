@@ -1,9 +1,13 @@
 #pragma once
 
+#include "host/engine/sprite.h"
 #include "host/engine/widgets/widget.h"
 #include "host/services/reward.h"
 
 namespace quartermile {
+
+/// The icon of a reward of soft or hard currency.
+Sprite GetCurrencyIcon(const Reward& reward);
 
 /// Fills "quantity" and "currency_icon" with a reward of soft or hard currency.
 void FillCurrencyBox(const Widget& box, const Reward& reward);

@@ -8,6 +8,7 @@
 #include "host/engine/widgets.h"
 #include "ui/base.h"
 #include "ui/daily_task_widgets.h"
+#include "ui/log_presses.h"
 
 namespace quartermile {
 namespace {

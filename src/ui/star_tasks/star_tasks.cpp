@@ -10,6 +10,7 @@
 #include "ui/base.h"
 #include "ui/card.h"
 #include "ui/career/reward_boxes.h"
+#include "ui/log_presses.h"
 #include "ui/star_tasks/single_star_task.h"
 
 namespace quartermile {
@@ -27,15 +28,7 @@ public:
 
     void DidLoad() override {
         TopBar::GetInstance().UpdateLocation(Localize("STR_TOP_BAR_STAR_TASKS"));
-        listeners_.Add<PushButtonPressedEvent>(*this, [](const PushButtonPressedEvent& event) {
-            WriteLog("StarTasksLayout:OnButtonPressed(%s)", event.button->GetId());
-        });
-        listeners_.Add<ButtonBoxPressedEvent>(*this, [](const ButtonBoxPressedEvent& event) {
-            WriteLog("StarTasksLayout:OnButtonContainerPressed(%s)", event.button->GetId());
-        });
-        listeners_.Add<TouchSensorPressedEvent>(*this, [](const TouchSensorPressedEvent& event) {
-            WriteLog("StarTasksLayout:OnSensorPressed(%s)", event.sensor->GetId());
-        });
+        LogPresses(*this, listeners_, "StarTasksLayout");
 
         const int season = Session().currentSeasonIdx;
         const progress::StarTasks& progress = Profile().GetSeason(season).GetStarTask();
