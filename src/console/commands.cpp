@@ -9,7 +9,10 @@
 #include "console/outside.h"
 #include "console/rider.h"
 #include "console/screen_text.h"
+#include "headless/debug/headless_debug_manager.h"
 #include "host/engine/format.h"
+#include "host/engine/touch_input.h"
+#include "host/services/build_constants.h"
 
 namespace quartermile {
 namespace {
@@ -63,6 +66,25 @@ std::string Drive(Driver& driver, Arguments& arguments) {
     return "";
 }
 
+/// Opens the overlay for the one tap, unless it is open.
+std::string SendCheat(Driver& driver, Arguments& arguments) {
+    const std::string_view id = arguments.Rest("ID");
+    if (!Build().VERSION_HAS_CHEATS) throw CommandError("cheats need --cheats");
+
+    auto& debug = Hosted<HeadlessDebugManager>();
+    const bool wasShown = debug.IsOverlayShown();
+    debug.ShowOverlay();
+    const ButtonPtr button = debug.FindCommandButton(id);
+    if (button) {
+        TouchInput::GetInstance().Press(button);
+        TouchInput::GetInstance().Release(button);
+    }
+    if (!wasShown) debug.HideOverlay();
+    if (!button) throw CommandError(Format("there is no cheat \"%s\"; the settings list them", id));
+    driver.RunFrames(1);
+    return "";
+}
+
 std::string Outside(Driver& driver, Arguments& arguments) {
     std::string output = RunNamed(OutsideCommands(), driver, arguments);
     driver.RunFrames(1);
@@ -93,6 +115,7 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", "run frames", Wait},
     {"until", "LAYOUT", "run frames until that layout is shown", Until},
     {"drive", "[well|badly]", "ride the race to the finish, or until a lesson waits for something else", Drive},
+    {"cheat", "ID", "press that button of the debug overlay; only with --cheats", SendCheat},
     {"outside", "WHAT...", "what the world does; see below", Outside},
     {"status", "", "the state, the balances and the live objects, as JSON", PrintStatus},
     {"restart", "", "close the game and start it again from its save", Act<&Driver::Restart>},

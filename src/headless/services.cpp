@@ -12,6 +12,8 @@
 #include "headless/data/headless_global_params.h"
 #include "headless/data/headless_rating_manager.h"
 #include "headless/data/headless_sprites_storage.h"
+#include "headless/debug/headless_debug_manager.h"
+#include "headless/debug/headless_game_options.h"
 #include "headless/economy/headless_black_market.h"
 #include "headless/economy/headless_store.h"
 #include "headless/economy/headless_upgrades_helper.h"
@@ -50,7 +52,6 @@
 #include "headless/screens/not_enough_popups.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/settings/headless_coppa_manager.h"
-#include "headless/settings/headless_debug_manager.h"
 #include "headless/settings/headless_game_settings.h"
 #include "headless/tutorials/headless_recollection_manager.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -79,6 +80,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessGameSettings>();
     host.Install<HeadlessAppUtils>();
     host.Install<HeadlessCoppaManager>();
+    host.Install<HeadlessGameOptions>();
     host.Install<HeadlessDebugManager>();
 
     // The player

@@ -1,5 +1,6 @@
 #include "game/cheats/cheat.h"
 
+#include "game/cheats/command_modules.h"
 #include "host/engine/log.h"
 
 namespace quartermile {
@@ -31,6 +32,20 @@ void Cheat::CopyUpgradeSwitches() {
 void LoadCheat() {
     Cheat::CopyFuelSwitch();
     Cheat::CopyUpgradeSwitches();
+
+    Require(LoadItemUnlockCheats);
+    Require(LoadCurrencyCheats);
+    Require(LoadLanguageCheats);
+    Require(LoadFuelCheats);
+    Require(LoadGameOptionsCheats);
+    Require(LoadPrestigeCheats);
+    Require(LoadBikeUpgradesCheats);
+    Require(LoadChestsCheats);
+    Require(LoadProfileStatsCheats);
+    Require(LoadProgressCheats);
+    Require(LoadActionPhaseCheats);
+    Require(LoadTechCheats);
+    Require(LoadAchievementsCheats);
 }
 
 }  // namespace quartermile

@@ -58,17 +58,17 @@ Vec3 HeadlessGlobalParams::GetVec3Param(std::string_view key) const { return Get
 Easing HeadlessGlobalParams::GetEnumParam(std::string_view key) const { return Get<Easing>(key); }
 
 int HeadlessGlobalParams::GetTotalPrestigeForLevel(int level) const {
-    return levelStarts_[std::clamp(level, 1, GetHighestLevel() + 1) - 1];
+    return levelStarts_[std::clamp(level, 1, GetMaxDeclaredPrestigeLevel() + 1) - 1];
 }
 
 int HeadlessGlobalParams::GetPrestigePaceForLevel(int level) const {
-    level = std::clamp(level, 1, GetHighestLevel());
+    level = std::clamp(level, 1, GetMaxDeclaredPrestigeLevel());
     return levelStarts_[level] - levelStarts_[level - 1];
 }
 
 int HeadlessGlobalParams::GetLevelForPrestige(int prestige) const {
     const auto levelsBegun = std::ranges::upper_bound(levelStarts_, prestige) - levelStarts_.begin();
-    return std::clamp(static_cast<int>(levelsBegun), 1, GetHighestLevel());
+    return std::clamp(static_cast<int>(levelsBegun), 1, GetMaxDeclaredPrestigeLevel());
 }
 
 }  // namespace quartermile

@@ -30,7 +30,7 @@ public:
 
     /// From 1 to the highest level.
     int GetLevelForPrestige(int prestige) const;
-    int GetHighestLevel() const { return static_cast<int>(levelStarts_.size()) - 1; }
+    int GetMaxDeclaredPrestigeLevel() const override { return static_cast<int>(levelStarts_.size()) - 1; }
     /// The prestige that fills the bar of the highest level.
     int GetHighestPrestige() const { return levelStarts_.back(); }
 

@@ -1,5 +1,7 @@
 #include "headless/profile/headless_profile.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "headless/daily/milestones.h"
@@ -196,7 +198,8 @@ void HeadlessProfile::RecordRace(const RaceInfo& race, const TrackData& track, c
     if (race.gameMode != GameModeType::Default) return;
     CountRace(statistics_, track, result);
     // A race cut short by a developer command sets no record.
-    const bool ridden = !Cheats::CheatParams::GetInstance().Helper.ForcedFinish;
+    const Cheats::CheatParams& cheats = Cheats::CheatParams::GetInstance();
+    const bool ridden = !cheats.InstantWin && !cheats.InstantLose;
     const bool isBest = ridden && KeepBestTime(statistics_, track.length, result.raceTime);
     MarkChanged();
 
@@ -235,6 +238,46 @@ const BikeMilestone& HeadlessProfile::GetActualBikeMilestone() const {
 std::string HeadlessProfile::GetFBConnectRewardAsString() const {
     return Format(Localize(Build().VERSION_IS_FREEMIUM ? "STR_FB_REWARD_GOLD" : "STR_FB_REWARD_COINS"),
                   Localizer::GetInstance().FormatCurrency(Hosted<HeadlessSocialService>().GetConnectReward()));
+}
+
+void HeadlessProfile::ResetBikeUpgradeCards() {
+    inventory_.ClearCards();
+    MarkChanged();
+}
+
+void HeadlessProfile::ModifyBike(std::string_view bikeId, const ObtainedBike& bike) {
+    garage_.GetBike(bikeId).bikeUpgrades = bike.bikeUpgrades;
+    MarkChanged();
+}
+
+void HeadlessProfile::DecreasePrestige(int points) {
+    prestige_ -= std::clamp(points, 0, prestige_);
+    MarkChanged();
+}
+
+void HeadlessProfile::UnlockSeason(int index) {
+    SeasonTally tally = GetSeasonTally(index);
+    tally.unlocked = true;
+    SetSeasonTally(index, tally);
+}
+
+void HeadlessProfile::UnlockSeasonAllTracks(int index) {
+    SeasonTally tally = GetSeasonTally(index);
+    tally.unlocked = true;
+    tally.ladderWins = GetSeason(index).GetLadderTracksCount();
+    tally.bossWins = static_cast<int>(GetSeason(index).bossTracks.size());
+    SetSeasonTally(index, tally);
+}
+
+void HeadlessProfile::FakePlayerFinish() {
+    const std::optional<TrackData>& track = Session().currentTrack;
+    if (!track) AssertionFailed("no track is set up");
+    RecordRace(CurrentRaceInfo(), *track, {.isWinner = true});
+}
+
+void HeadlessProfile::CountOne(int& count) {
+    count = SaturatingAdd(count, 1);
+    MarkChanged();
 }
 
 void HeadlessProfile::SetFlag(bool& flag, bool value) {

@@ -113,7 +113,25 @@ public:
     bool IsBannedFromGame() const override { return account_.isBannedFromGame; }
     void SetBannedFromGame(bool banned) { SetFlag(account_.isBannedFromGame, banned); }
 
+    void ResetSoftCurrency() override { RemoveSoftCurrency(GetSoftCurrency()); }
+    void ResetHardCurrency() override { RemoveHardCurrency(GetHardCurrency()); }
+    void ResetBikeUpgradeCards() override;
+    void ModifyBike(std::string_view bikeId, const ObtainedBike& bike) override;
+    void DecreasePrestige(int points) override;
+    void UnlockSeason(int index) override;
+    /// Races open one after the other, so they all count as won, which also opens the star tasks.
+    void UnlockSeasonAllTracks(int index) override;
+    void UpdateSeason(int index) override { SetSeasonTally(index, GetSeasonTally(index)); }
+    void FakePlayerFinish() override;
+    void IncreaseRacesCount() override { CountOne(statistics_.racesCount); }
+    void IncreaseFinishedRacesCount() override { CountOne(statistics_.finishedRacesCount); }
+    void IncreaseWinRegularCount() override { CountOne(statistics_.winCountRegular); }
+    void IncreasePvpRacesCount() override { CountOne(statistics_.pvpRacesCount); }
+    void IncreaseFinishedPvpRacesCount() override { CountOne(statistics_.finishedPvpRacesCount); }
+    void IncreaseWinPvpCount() override { CountOne(statistics_.winCountPvp); }
+
 private:
+    static void CountOne(int& count);
     static void SetFlag(bool& flag, bool value);
     void AddCurrency(Reward::Type currency, int amount, Credit credit);
     bool RemoveCurrency(Reward::Type currency, int amount);

@@ -21,6 +21,7 @@ public:
     int CountCards(const UpgradeCard& kind) const;
     void AddCards(const UpgradeCard& card);
     void RemoveCards(const UpgradeCard& card);
+    void ClearCards() { cards_.clear(); }
 
     int CountBlueprints(std::string_view bikeId) const;
     bool HasAllBlueprints(std::string_view bikeId) const;

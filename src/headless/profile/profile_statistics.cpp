@@ -11,6 +11,8 @@ constexpr float kMetresPerMile = 1609.34f;
 constexpr float kLongestDistance = 1e9f;
 
 constexpr std::pair<const char*, int PlayerStatistics::*> kCounts[]{
+    {"racesEntered", &PlayerStatistics::racesCount},
+    {"pvpRacesEntered", &PlayerStatistics::pvpRacesCount},
     {"races", &PlayerStatistics::finishedRacesCount},
     {"pvpRaces", &PlayerStatistics::finishedPvpRacesCount},
     {"wins", &PlayerStatistics::winCountRegular},
@@ -44,6 +46,7 @@ Json ToJson(const PlayerStatistics& statistics) {
 void CountRace(PlayerStatistics& statistics, const TrackData& track, const RacerResult& result) {
     const float metres = kMetresPerMile / (track.length == TrackLength::QuarterMile ? 4 : 2);
     statistics.distanceDriven = std::min(statistics.distanceDriven + metres, kLongestDistance);
+    statistics.racesCount = SaturatingAdd(statistics.racesCount, 1);
     statistics.finishedRacesCount = SaturatingAdd(statistics.finishedRacesCount, 1);
     if (!result.isWinner) return;
     statistics.winCountRegular = SaturatingAdd(statistics.winCountRegular, 1);

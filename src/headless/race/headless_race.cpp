@@ -1,12 +1,15 @@
 #include "headless/race/headless_race.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "headless/race/opponent_rider.h"
 #include "headless/race/race_rewards.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/sound_player.h"
+#include "host/services/cheat_params.h"
 #include "host/services/game.h"
+#include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 
 namespace quartermile {
@@ -14,6 +17,8 @@ namespace {
 
 /// Metres from the middle of the track to the middle of a lane.
 constexpr float kLaneOffset = 2;
+/// Seconds by which the winner of a forced finish is ahead at least.
+constexpr float kForcedLead = 0.5f;
 
 float LengthOfCurrentTrack() {
     const std::optional<TrackData>& track = Session().currentTrack;
@@ -23,6 +28,18 @@ float LengthOfCurrentTrack() {
 bool IsThrottleHeld() {
     const ControlSchemePtr& scheme = ControlSchemeManager::GetInstance().GetUIControlsScheme();
     return scheme && scheme->IsHeld(ControlId::kAcceleration);
+}
+
+/// What the bike would come to from here in good hands, also from before the launch.
+RacerResult ProjectResult(BikePhysics bike) {
+    if (bike.GetGear() == GearBox::Neutral) bike.Launch();
+    return RideToFinish(bike);
+}
+
+/// Undoes what a lesson or a camera has slowed or silenced.
+void RestoreTimeAndSounds() {
+    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SoundPlayer::GetInstance().ResumeAll();
 }
 
 template <class E>
@@ -50,6 +67,8 @@ void HeadlessRace::OnLevelBuilding(const LevelBuildingEvent& event) {
     opponentResult_.reset();
     playerFinished_ = false;
     opponentFinished_ = false;
+    gameMode = this;
+    Cheats::CheatParams::GetInstance().Helper.ForcedFinish = false;
     countdown = countdown_ = std::make_shared<RaceCountdown>([this] { Launch(); });
 
     // The opponent needs its nitro to ride the time of its rating; to the player, nitro is a gain on that time.
@@ -92,10 +111,9 @@ void HeadlessRace::OnLevelClearing(const LevelClearingEvent& event) {
     opponentBike_.reset();
     player = enemy = nullptr;
     countdown = countdown_ = nullptr;
+    gameMode = nullptr;
     hasStarted = false;
-
-    FrameClock::GetInstance().SetTimeScale(1, 0);
-    SoundPlayer::GetInstance().ResumeAll();
+    RestoreTimeAndSounds();
 }
 
 void HeadlessRace::OnControlAccepted(const ControlAcceptedEvent& event) {
@@ -110,7 +128,7 @@ void HeadlessRace::OnSimulate() {
     if (!playerBike_ || seconds <= 0) return;
     if (hasStarted) {
         RunRace(seconds);
-    } else {
+    } else if (!playerFinished_) {
         RunCountdown(seconds);
     }
 }
@@ -138,7 +156,7 @@ void HeadlessRace::RunRace(float seconds) {
     const std::optional<RacerResult>& mine = GetPlayerBike().GetResult();
     const bool opponentIsOver = GetOpponentBike().GetResult().has_value();
     if (opponentIsOver && SettleOpponentResult().isWinner) FinishOpponent();
-    if (mine) FinishPlayer();
+    if (mine) FinishPlayer(*mine);
     if (opponentIsOver) FinishOpponent();
 }
 
@@ -152,9 +170,26 @@ const RacerResult& HeadlessRace::SettleOpponentResult() {
     return *opponentResult_;
 }
 
-void HeadlessRace::FinishPlayer() {
+void HeadlessRace::ForceEndRace(bool playerWins) {
+    RacerResult mine = ProjectResult(GetPlayerBike());
+    RacerResult& theirs = opponentResult_.emplace(ProjectResult(GetOpponentBike()));
+    RacerResult& loser = playerWins ? theirs : mine;
+    loser.raceTime = std::max(loser.raceTime, (playerWins ? mine : theirs).raceTime + kForcedLead);
+    theirs.isWinner = !playerWins;
+    enemy->ratingInfo.time = theirs.raceTime;
+
+    RestoreTimeAndSounds();
+    // Before the finish is announced, so that a lesson which answers it with a trigger has the last word.
+    GameLogic::EmitTrigger("to_raceOutcome");
+    if (!playerWins) FinishOpponent();
+    FinishPlayer(mine);
+    FinishOpponent();
+}
+
+void HeadlessRace::FinishPlayer(const RacerResult& result) {
     if (std::exchange(playerFinished_, true)) return;
-    playerRaceInfo = *GetPlayerBike().GetResult();
+    gameMode = nullptr;
+    playerRaceInfo = result;
     playerRaceInfo.isWinner = !SettleOpponentResult().isWinner;
     player->ratingInfo.time = playerRaceInfo.raceTime;
 

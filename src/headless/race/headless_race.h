@@ -14,7 +14,7 @@ namespace quartermile {
 
 /// The race, from the building of its level to the clearing of it. A stand-in that is installed after this one finds
 /// the racers placed on `LevelBuildingEvent`, moved on `SimulateEvent`, and gone on `LevelClearingEvent`.
-class HeadlessRace final : public RaceEvent, private EventReceiver {
+class HeadlessRace final : public RaceEvent, private RaceGameMode, private EventReceiver {
 public:
     HeadlessRace();
 
@@ -27,6 +27,8 @@ public:
     const BikePhysics& GetOpponentBike() const { return opponentBike_->GetBike(); }
 
 private:
+    void ForceEndRace(bool playerWins) override;
+
     void OnLevelBuilding(const LevelBuildingEvent& event);
     void OnLevelUnload(const LevelUnloadEvent& event);
     void OnLevelClearing(const LevelClearingEvent& event);
@@ -37,7 +39,7 @@ private:
     void RunCountdown(float seconds);
     void Launch();
     void RunRace(float seconds);
-    void FinishPlayer();
+    void FinishPlayer(const RacerResult& result);
     void FinishOpponent();
     const RacerResult& SettleOpponentResult();
 

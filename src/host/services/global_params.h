@@ -21,6 +21,7 @@ public:
     virtual int GetTotalPrestigeForLevel(int level) const = 0;
     /// The prestige that leads from a level to the next.
     virtual int GetPrestigePaceForLevel(int level) const = 0;
+    virtual int GetMaxDeclaredPrestigeLevel() const = 0;
 };
 
 }  // namespace quartermile

@@ -19,6 +19,8 @@ struct ObtainedBike {
 };
 
 struct PlayerStatistics {
+    int racesCount = 0;
+    int pvpRacesCount = 0;
     int finishedRacesCount = 0;
     int finishedPvpRacesCount = 0;
     int winCountRegular = 0;
@@ -169,6 +171,30 @@ public:
     virtual bool IsPushNotificationsEnabled() const = 0;
     virtual void SetPushNotificationsEnabled(bool enabled) = 0;
     virtual bool IsBannedFromGame() const = 0;
+
+    // For the debug commands
+
+    virtual void ResetSoftCurrency() = 0;
+    virtual void ResetHardCurrency() = 0;
+    virtual void ResetBikeUpgradeCards() = 0;
+    /// Stores the upgrade levels of `bike` for an owned bike.
+    virtual void ModifyBike(std::string_view bikeId, const ObtainedBike& bike) = 0;
+    virtual void DecreasePrestige(int points) = 0;
+
+    virtual void UnlockSeason(int index) = 0;
+    /// Leaves none of its ladder and boss races locked.
+    virtual void UnlockSeasonAllTracks(int index) = 0;
+    /// Works the states of the season and of its tracks out again.
+    virtual void UpdateSeason(int index) = 0;
+    /// Counts the race that the session has set up as won. It pays nothing.
+    virtual void FakePlayerFinish() = 0;
+
+    virtual void IncreaseRacesCount() = 0;
+    virtual void IncreaseFinishedRacesCount() = 0;
+    virtual void IncreaseWinRegularCount() = 0;
+    virtual void IncreasePvpRacesCount() = 0;
+    virtual void IncreaseFinishedPvpRacesCount() = 0;
+    virtual void IncreaseWinPvpCount() = 0;
 };
 
 class PlayerProfileManager : public Service<PlayerProfileManager> {

@@ -41,6 +41,13 @@ struct RacerResult {
     bool hadBadStart = false;
 };
 
+class RaceGameMode {
+public:
+    virtual ~RaceGameMode() = default;
+    /// Ends the race at once, through the usual finish.
+    virtual void ForceEndRace(bool playerWins) = 0;
+};
+
 /// The race in progress. The racers and the countdown exist while a race level is loaded, and are null otherwise.
 class RaceEvent : public Service<RaceEvent> {
 public:
@@ -50,6 +57,8 @@ public:
     std::shared_ptr<Racer> player;
     std::shared_ptr<Racer> enemy;
     std::shared_ptr<Countdown> countdown;
+    /// Null unless a race is loaded that the player has yet to finish.
+    RaceGameMode* gameMode = nullptr;
     bool hasStarted = false;
     /// Final from the player's finish, like the `time` in the `ratingInfo` of `enemy`; kept until the next race loads.
     RacerResult playerRaceInfo;

@@ -87,7 +87,7 @@ TEST_F(PlayerProfileTest, TheLevelFollowsThePrestigeUpToTheHighest) {
     Profile().IncreasePrestige(1);
     EXPECT_EQ(Profile().GetPlayerLevel(), 2);
     Profile().IncreasePrestige(kMost);
-    EXPECT_EQ(Profile().GetPlayerLevel(), params.GetHighestLevel());
+    EXPECT_EQ(Profile().GetPlayerLevel(), params.GetMaxDeclaredPrestigeLevel());
     EXPECT_EQ(Profile().GetPrestige(), params.GetHighestPrestige());
     EXPECT_EQ(gains.events.size(), 3u);
 }

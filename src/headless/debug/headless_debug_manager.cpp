@@ -1,0 +1,108 @@
+#include "headless/debug/headless_debug_manager.h"
+
+#include <utility>
+
+#include "headless/debug/headless_game_options.h"
+#include "headless/host_events.h"
+#include "headless/states/state_machine.h"
+#include "host/engine/census.h"
+#include "host/engine/format.h"
+#include "host/engine/layout_registry.h"
+#include "host/engine/screen_manager.h"
+#include "host/engine/wall_clock.h"
+#include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
+#include "host/services/game.h"
+#include "host/services/tutorial_manager.h"
+
+namespace quartermile {
+namespace {
+
+const std::string& CommandOf(const Widget& button) { return button.Require<TextLabel>("Label")->GetText(); }
+
+/// With no processor or graphics to measure, the load is what is alive.
+std::string DescribeLoad() {
+    const Census& census = Census::GetInstance();
+    return Format("%d widgets, %d listeners, %d tasks", census.Count(Census::Kind::Widget),
+                  census.Count(Census::Kind::Listener), TaskScheduler::GetInstance().CountLive());
+}
+
+}  // namespace
+
+HeadlessDebugManager::HeadlessDebugManager() {
+    StateMachine& machine = Hosted<StateMachine>();
+    machine.AddAction("showDebugOverlay", [this] { ShowOverlay(); });
+    // A point whose screen is taken away would wait for ever. Its tutorial is not passed, so it begins again.
+    machine.AddAction("interruptTutorial", [] { TutorialManager::GetInstance().SetActivePoint(""); });
+    machine.AddAction("openCheatChest", [] { GameLogic::EmitTrigger("to_GS_OpenChest"); });
+    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessDebugManager::PassSkippedTime);
+}
+
+void HeadlessDebugManager::ShowOverlay() {
+    if (overlay_ || !Build().VERSION_HAS_CHEATS) return;
+    overlay_ = LayoutRegistry::GetInstance().CreateLayout("DebugOverlay");
+    ScreenManager::GetInstance().Show(overlay_, ScreenLayer::Debug);
+    overlay_->DidLoad();
+    ShowGameOptions();
+
+    using Self = HeadlessDebugManager;
+    Widget& root = *overlay_->GetRoot();
+    overlayListeners_.Add<ButtonBoxReleasedEvent>(*root.Require("close_debug_btn"), this, &Self::HideOverlay);
+    overlayListeners_.Add(*root.Require("debug_commands"), this, &Self::OnCommandReleased);
+    overlayListeners_.Add(root, this, &Self::OnOptionToggled);
+    overlayListeners_.Add(Game::GetInstance(), this, &Self::OnDeviceKey);
+    overlayListeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &Self::HideOverlay);
+}
+
+void HeadlessDebugManager::HideOverlay() {
+    if (!overlay_) return;
+    overlayListeners_.Clear();
+    overlay_->Unload();
+    ScreenManager::GetInstance().Hide(*overlay_);
+    overlay_.reset();
+}
+
+ButtonPtr HeadlessDebugManager::FindCommandButton(std::string_view commandId) const {
+    if (!overlay_) return nullptr;
+    for (const WidgetPtr& group : overlay_->GetRoot()->Require("debug_commands")->GetChildren()) {
+        for (const WidgetPtr& button : group->GetChildren()) {
+            if (CommandOf(*button) == commandId) return Widget::Cast<ButtonBox>(button);
+        }
+    }
+    return nullptr;
+}
+
+void HeadlessDebugManager::OnCommandReleased(const ButtonBoxReleasedEvent& event) {
+    Game::GetInstance().Dispatch(DebugButtonReleasedEvent{CommandOf(*event.button)});
+    if (overlay_) ShowGameOptions();
+}
+
+void HeadlessDebugManager::OnOptionToggled(const SwitchToggledEvent& event) {
+    for (HeadlessGameOptions::Option& option : Hosted<HeadlessGameOptions>().options) {
+        if (option.widgetId == event.switcher->GetId()) option.edited = event.switcher->IsOn();
+    }
+}
+
+void HeadlessDebugManager::OnDeviceKey(DeviceKeyEvent& event) {
+    if (!event.IsBackReleased()) return;
+    event.StopPropagation(true);
+    HideOverlay();
+}
+
+void HeadlessDebugManager::ShowGameOptions() const {
+    const Widget& root = *overlay_->GetRoot();
+    const auto& gameOptions = Hosted<HeadlessGameOptions>();
+    for (const HeadlessGameOptions::Option& option : gameOptions.options) {
+        root.Require<ToggleSwitch>(option.widgetId)->Enable(option.edited);
+    }
+    const auto readout = root.Require<TextLabel>("load_readout");
+    readout->SetVisible(gameOptions.ShowGameOptionLoaded);
+    readout->SetText(DescribeLoad());
+}
+
+void HeadlessDebugManager::PassSkippedTime() {
+    const int skipped = Cheats::CheatParams::GetInstance().Helper.SkippedMinutes;
+    WallClock::GetInstance().Advance(60.0 * (skipped - std::exchange(minutesPassed_, skipped)));
+}
+
+}  // namespace quartermile
