@@ -10,6 +10,7 @@
 #include "headless/profile/profile_statistics.h"
 #include "headless/profile/saturating.h"
 #include "headless/saves/save_manager.h"
+#include "host/engine/assertion.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
 #include "host/services/build_constants.h"

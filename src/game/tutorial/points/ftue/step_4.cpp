@@ -173,6 +173,9 @@ private:
         OnceReleased(*Screen().Require("buy_soft_btn"), [this] { OnBuyButtonReleased(); });
     }
 
+    /// A debug command can take the screen away before BUY is pressed.
+    void OnLayoutDetached() override { ChangeTopBarElementsVisibility(true); }
+
     void OnDestroy() override {
         overlay_.Remove();
         EnableInterruptions();
