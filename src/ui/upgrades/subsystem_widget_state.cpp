@@ -48,6 +48,8 @@ SubsystemWidgetState::SubsystemWidgetState(SubsystemWidget& row, WidgetPtr face)
       recommendedLabel(root->Require("best_label")),
       cards_(root->Require("cards")) {
     root->Require("no_upgrade_btn")->SetVisible(false);
+    // A row that is fully upgraded never refreshes this state, and must not be counted as offering an upgrade.
+    upgradeButton->SetVisible(false);
     upgradeButton->Require("price")->SetVisible(true);
     upgradeButton->Require("free")->SetVisible(false);
     cards_->RemoveAllChildren();
