@@ -17,6 +17,7 @@
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
 #include "host/services/rewards_helper.h"
+#include "support/first_steps_test.h"
 #include "support/game_test.h"
 
 namespace quartermile {
@@ -286,6 +287,20 @@ TEST_F(DebugCommandsTest, DisablingTheTutorialThawsALessonAndSwitchesSavingAndDa
     Play("restart");
     EXPECT_EQ(Profile().GetBlackMarketCurrency(), market);
     EXPECT_FALSE(Race().player);
+}
+
+class DebugCommandsInFirstStepsTest : public FirstStepsTest {
+protected:
+    DebugCommandsInFirstStepsTest() { options_.constants.VERSION_HAS_CHEATS = true; }
+};
+IN_BOTH_EDITIONS(DebugCommandsInFirstStepsTest);
+
+TEST_P(DebugCommandsInFirstStepsTest, AChestAfterTheBossIsBeatenEndsTheTutorialAndGivesTheTopBarBack) {
+    Start();
+    PlayTo("GarageStep4FtueTutorialPoint");
+    Play("cheat Get free box; tap Sensor; until ChestPrizePopUp; wait 10; tap forward_btn");
+    EXPECT_TRUE(IsTutorialPassed(DoneKey::kBossAndBikePurchasingStep));
+    EXPECT_TRUE(IsShown("settings_btn"));
 }
 
 class DebugCommandsAnywhereTest : public EditionTest {

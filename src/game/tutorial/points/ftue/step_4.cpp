@@ -6,6 +6,7 @@
 #include "game/tutorial/tutorial_keys.h"
 #include "host/engine/sound_player.h"
 #include "host/services/build_constants.h"
+#include "host/services/career_progress.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
 
@@ -33,6 +34,10 @@ public:
     using CareerPoint::CareerPoint;
 
 private:
+    bool IsRaceOpen(const progress::Season& firstSeason) const override {
+        return firstSeason.GetBossTrack(0).state == progress::TrackState::Unlocked;
+    }
+
     void ProcessCareerLayout() override {
         CareerPoint::ProcessCareerLayout();
         RaceButton("race_medium_rank_btn").SetVisible(false);

@@ -16,7 +16,17 @@ CareerPoint::CareerPoint(TutorialManager& owner, std::string id, Setup setup)
 
 bool CareerPoint::IsTriggered() { return IsStepDue(setup_.stepKey); }
 
+bool CareerPoint::IsRaceOpen(const progress::Season& firstSeason) const {
+    return firstSeason.GetCurrentLadderTrackIndex() < firstSeason.GetLadderTracksCount();
+}
+
 void CareerPoint::OnInit() {
+    // Debug commands can move the career past the step, which would then leave nothing to tap.
+    if (Profile().GetCurrentSeasonIndex() > 0 || !IsRaceOpen(Profile().GetSeason(0))) {
+        PassStep(setup_.stepKey);
+        EnableInterruptions();
+        return manager.SetActivePoint("");
+    }
     BeginStep();
     GameLogic::EmitTrigger("TriggerFromPreparationToCareer");
     AwaitState<EnteredCareerEvent>();

@@ -11,6 +11,10 @@
 
 namespace quartermile {
 
+namespace progress {
+struct Season;
+}
+
 /// The head of a step that begins on the career screen, which it strips down to the RACE button.
 class CareerPoint : public ScreenPoint {
 public:
@@ -29,6 +33,8 @@ protected:
     void OnDestroy() override { overlay_.Remove(); }
 
     virtual void ProcessCareerLayout();
+    /// Whether the first season offers the race that the step is about.
+    virtual bool IsRaceOpen(const progress::Season& firstSeason) const;
     /// The screen's button of this id, or its twin of the premium edition.
     Widget& RaceButton(std::string id) const;
     void HandOverOn(Widget& raceButton);
