@@ -86,7 +86,8 @@ void AddRegularWinToCurrentBoss() {
     const int season = Profile().GetCurrentSeasonIndex();
     const std::vector<progress::Track>& bosses = Profile().GetSeason(season).bossTracks;
     const auto open = std::ranges::find(bosses, progress::TrackState::Unlocked, &progress::Track::state);
-    FakeWin(season, CareerData::GetInstance().GetSeason(season).GetBossTracks(), static_cast<int>(open - bosses.begin()));
+    FakeWin(season, CareerData::GetInstance().GetSeason(season).GetBossTracks(),
+            static_cast<int>(open - bosses.begin()));
 }
 
 }  // namespace

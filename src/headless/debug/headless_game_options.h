@@ -14,7 +14,7 @@ public:
     struct Option {
         /// Of its switch in the overlay.
         std::string_view widgetId;
-        bool Cheats::CheatParams::* target;
+        bool Cheats::CheatParams::*target;
         bool edited = false;
     };
 

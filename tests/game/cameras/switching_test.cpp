@@ -95,7 +95,7 @@ TEST_F(CameraSwitchingTest, ASwitchBringsTheExperimentalCamera) {
 
 TEST_F(CameraSwitchingTest, NoDuelFollowsAForcedFinish) {
     StartTuned(kAlwaysClose);
-    ForceFinish();
+    listeners_.Add<IntroCinematicSkippedEvent>(Game::GetInstance(), [] { ForceFinish(); });
     EXPECT_EQ(FilmRace(), "start shifting finish");
 }
 

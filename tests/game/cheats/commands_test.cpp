@@ -78,21 +78,30 @@ TEST_F(DebugCommandsTest, EachCommandHasItsEffect) {
     const auto isFull = [](const BikeId& id) { return GasolineManager::GetInstance().IsTankFull(id); };
     const auto isMaxed = [](const BikeId& id) { return LevelHelper::IsAllMax(Profile().GetBike(id).bikeUpgrades); };
     // One decimal digit for each counter.
-    const auto regularRaces = [] { return 100 * Stats().racesCount + 10 * Stats().finishedRacesCount + Stats().winCountRegular; };
-    const auto pvpRaces = [] { return 100 * Stats().pvpRacesCount + 10 * Stats().finishedPvpRacesCount + Stats().winCountPvp; };
+    const auto regularRaces = [] {
+        return 100 * Stats().racesCount + 10 * Stats().finishedRacesCount + Stats().winCountRegular;
+    };
+    const auto pvpRaces = [] {
+        return 100 * Stats().pvpRacesCount + 10 * Stats().finishedPvpRacesCount + Stats().winCountPvp;
+    };
     const auto season = [] { return Profile().GetCurrentSeasonIndex(); };
     const auto levelUp = [](const char* id, const char* achievement) {
         return Effect{id, [=] { return LevelsReached(achievement); }};
     };
     const auto chest = [&](const char* id, const CardsDropRule& rule) {
         const auto isShownAndCredited = [this, rule] {
-            const auto isOwned = [](const UpgradeCard& card) { return Profile().GetUpgradeCardsCount(card) == card.count; };
-            return State() == "ChestScene" && Session().cardsDropRule == rule && Session().generatedChest->cardsRule == rule &&
+            const auto isOwned = [](const UpgradeCard& card) {
+                return Profile().GetUpgradeCardsCount(card) == card.count;
+            };
+            return State() == "ChestScene" && Session().cardsDropRule == rule &&
+                   Session().generatedChest->cardsRule == rule &&
                    std::ranges::all_of(Session().generatedChest->bikeUpgradeCards, isOwned);
         };
         return Effect{id, isShownAndCredited, 1, [] { Profile().ResetBikeUpgradeCards(); }};
     };
-    const auto ruleOf = [](const TrackData& track) { return track.reward.GetRewardItemByType(Reward::Type::Chest)->cardsRule; };
+    const auto ruleOf = [](const TrackData& track) {
+        return track.reward.GetRewardItemByType(Reward::Type::Chest)->cardsRule;
+    };
     SeasonData& firstSeason = CareerData::GetInstance().GetSeason(0);
     const BikeId lastBike = Data().GetBikes().back().bikeId;
     const int stockRating = Session().playerBikeRating.rating;
@@ -112,7 +121,8 @@ TEST_F(DebugCommandsTest, EachCommandHasItsEffect) {
         levelUp("STUNT DRIVER    +1 lvl", "PerformExtremeNitro"),
         levelUp("FAST AND FAMOUS +1 lvl", "ReachPrestigeLevel"),
         levelUp("RACE ACE        +1 lvl", "WinRaceWithAllPerfectShifts"),
-        {"Unlock all achievements", [] { return LevelsReached("CompletelyUpgradeBikes") + LevelsReached("BreakRecordOnHalfMile") == 10; }},
+        {"Unlock all achievements",
+         [] { return LevelsReached("CompletelyUpgradeBikes") + LevelsReached("BreakRecordOnHalfMile") == 10; }},
 
         {"Add 100 BMC", market, 100},
         {"Add 1000 BMC", market, 1000},
@@ -123,22 +133,51 @@ TEST_F(DebugCommandsTest, EachCommandHasItsEffect) {
         {"Reset SC", [&] { return soft() == 0 && Text("soft_balance") == "0"; }},
         {"Reset HC", [&] { return hard() == 0 && Text("hard_balance") == "0"; }},
 
-        {"Unlock all trails", [] { return std::ranges::all_of(Data().GetNitroEffects(), [](const auto& trail) { return RewardsHelper::GetInstance().IsUnlocked(trail); }); }},
-        {"Unlock all helmets", [] { return std::ranges::all_of(Data().GetHelmets(), [](const auto& helmet) { return RewardsHelper::GetInstance().IsUnlocked(helmet); }); }},
-        {"Obtain Selected Bike", [&] { return isFull(lastBike); }, 1, [&] { Session().lastInspectedBikeId = lastBike; }},
-        {"Unlock All Bikes", [] { return EveryBike([](const BikeId& id) { return Profile().GetBlueprint(id).count == Data().GetBlueprintCostForBike(id); }); }},
+        {"Unlock all trails",
+         [] {
+             return std::ranges::all_of(Data().GetNitroEffects(), [](const auto& trail) {
+                 return RewardsHelper::GetInstance().IsUnlocked(trail);
+             });
+         }},
+        {"Unlock all helmets",
+         [] {
+             return std::ranges::all_of(Data().GetHelmets(), [](const auto& helmet) {
+                 return RewardsHelper::GetInstance().IsUnlocked(helmet);
+             });
+         }},
+        {"Obtain Selected Bike", [&] { return isFull(lastBike); }, 1,
+         [&] { Session().lastInspectedBikeId = lastBike; }},
+        {"Unlock All Bikes",
+         [] {
+             return EveryBike([](const BikeId& id) {
+                 return Profile().GetBlueprint(id).count == Data().GetBlueprintCostForBike(id);
+             });
+         }},
         {"Obtain All Bikes", [&] { return EveryBike(isFull); }},
         {"Obtain All Bikes", [&] { return Posts() + Profile().GetBlueprint(lastBike).count; }, 0},
-        {"Obtain All Helmets", [] { return std::ranges::all_of(Data().GetHelmets(), [](const auto& helmet) { return Profile().IsHelmetObtained(helmet.helmetId); }); }},
-        {"Obtain All Nitro Effects", [] { return std::ranges::all_of(Data().GetNitroEffects(), [](const auto& trail) { return Profile().IsNitroEffectObtained(trail.nitroEffectId); }); }},
+        {"Obtain All Helmets",
+         [] {
+             return std::ranges::all_of(Data().GetHelmets(),
+                                        [](const auto& helmet) { return Profile().IsHelmetObtained(helmet.helmetId); });
+         }},
+        {"Obtain All Nitro Effects",
+         [] {
+             return std::ranges::all_of(Data().GetNitroEffects(), [](const auto& trail) {
+                 return Profile().IsNitroEffectObtained(trail.nitroEffectId);
+             });
+         }},
 
         {"Upgrade All Bikes", [&] { return EveryBike(isMaxed) && shownRating() > stockRating; }},
         {"Reset Current Bike Upgrades", [&] { return isMaxed(lastBike) && shownRating() == stockRating; }},
-        {"Reset Upgrades All Bikes", [&] { return Profile().GetBike(lastBike).bikeUpgrades == LevelHelper::GetMinLevels(); }},
+        {"Reset Upgrades All Bikes",
+         [&] { return Profile().GetBike(lastBike).bikeUpgrades == LevelHelper::GetMinLevels(); }},
         {"Upgrade Current Bike", [&] { return !isMaxed(lastBike) && shownRating() > stockRating; }},
 
-        {"Drain Fuel Tank", [&] { return CurrentBike().currentFuelPoints == 0 && Text("tearing_points").starts_with("0"); }},
-        {"Refuel Current Bike", [&] { return EveryBike(isFull) && !GasolineManager::GetInstance().IsRefueling(CurrentBike().bikeId); }, 1, [] { GasolineManager::GetInstance().AddBike(CurrentBike().bikeId); }},
+        {"Drain Fuel Tank",
+         [&] { return CurrentBike().currentFuelPoints == 0 && Text("tearing_points").starts_with("0"); }},
+        {"Refuel Current Bike",
+         [&] { return EveryBike(isFull) && !GasolineManager::GetInstance().IsRefueling(CurrentBike().bikeId); }, 1,
+         [] { GasolineManager::GetInstance().AddBike(CurrentBike().bikeId); }},
         {"Refuel All Bikes", [&] { return EveryBike(isFull); }, 1, [&] { Profile().RemoveFuelPoints(lastBike, 1); }},
 
         {"Reduce 1 level", [&] { return Posts() + prestige(); }, 2},
@@ -174,19 +213,24 @@ TEST_F(DebugCommandsTest, EachCommandHasItsEffect) {
         {"Add Regular Win to current ladder", [&] { return soft() + HostedProfile().GetSeasonTally(0).ladderWins; }},
         {"Disable Tutorial", [&] { return State() == "Prerace"; }, 0, [&] { StartRace(); }},
         {"Lose Race", regularRaces, 110},
-        {"Win Race", regularRaces, 111, [&] { Play("until FinishPopUpCommon; wait 10; tap restart_btn; tap skip_btn; wait 5"); }},
-        {"Add Regular Win to current boss", [] { return HostedProfile().GetSeasonTally(0).bossWins; }, 1, [] { HostedProfile().SetSeasonTally(0, {.ladderWins = 99}); }},
+        {"Win Race", regularRaces, 111,
+         [&] { Play("until FinishPopUpCommon; wait 10; tap restart_btn; tap skip_btn; wait 5"); }},
+        {"Add Regular Win to current boss", [] { return HostedProfile().GetSeasonTally(0).bossWins; }, 1,
+         [] { HostedProfile().SetSeasonTally(0, {.ladderWins = 99}); }},
         {"Add Regular Win to current ladder", regularRaces, 0},
         {"Get ladder box", [] { return Profile().GetBikeUpgradeCardsCount(); }, 0},
         {"Unlock next season", season},
         {"Unlock Seasons", [&] { return season() == CareerData::GetInstance().GetSeasonsCount() - 1; }},
         {"Unlock next season", [&] { return season() + Switches().Helper.CurrentSeasonIdx; }, 0},
-        {"Unlock All Career", [] { return std::ranges::all_of(Profile().GetSeasons(), &progress::Season::AreStarTasksUnlocked); }},
+        {"Unlock All Career",
+         [] { return std::ranges::all_of(Profile().GetSeasons(), &progress::Season::AreStarTasksUnlocked); }},
 
-        {"Show/Hide CPU-GPU-Mem", [&] { return IsShown("load_readout"); }, 1, [&] { Play("restart; tap settings_btn; tap cheat"); }},
+        {"Show/Hide CPU-GPU-Mem", [&] { return IsShown("load_readout"); }, 1,
+         [&] { Play("restart; tap settings_btn; tap cheat"); }},
         {"Show/Hide CPU-GPU-Mem", [&] { return IsShown("load_readout"); }, -1},
         {"APPLY CHANGES", [] { return Switches().FreeUpgrades; }, 1, [&] { Play("tap free_upgrades_switch"); }},
-        {"RESET ALL GO", [&] { return Switches().FreeUpgrades || Get<ToggleSwitch>("free_upgrades_switch")->IsOn(); }, -1},
+        {"RESET ALL GO", [&] { return Switches().FreeUpgrades || Get<ToggleSwitch>("free_upgrades_switch")->IsOn(); },
+         -1},
 
         {"Skip hour", minutes, 60},
         {"Skip day", minutes, 24 * 60},
@@ -218,7 +262,8 @@ TEST_F(DebugCommandsTest, OnlyAnExactIdIsSentAndOnlyInABuildWithCheats) {
 TEST_F(DebugCommandsTest, AtTheHighestLevelAddingNeitherPassesItsLastPointNorTakesPrestigeAway) {
     Start();
     const int full = Hosted<HeadlessGlobalParams>().GetHighestPrestige();
-    for (int level = 0; level <= GlobalParams::GetInstance().GetMaxDeclaredPrestigeLevel(); level += 10) Play("cheat Add 10 levels");
+    for (int level = 0; level <= GlobalParams::GetInstance().GetMaxDeclaredPrestigeLevel(); level += 10)
+        Play("cheat Add 10 levels");
     Play("cheat Add 1000 prestige");
     EXPECT_EQ(Profile().GetPrestige(), full - 1);
 
@@ -327,8 +372,9 @@ protected:
 
     /// Takes the way forward from any screen, until a race has been ridden to its results.
     void PlayOn() {
-        constexpr const char* kWaysOn[]{"continue_btn", "ok_btn", "forward_btn", "race_anyway_btn", "race_btn",
-                                        "race_btn_pre", "upgrade_btn", "redirect_btn", "side_job_race", "career_btn", "close_btn", "garage_btn", "Sensor"};
+        constexpr const char* kWaysOn[]{"continue_btn", "ok_btn",      "forward_btn",  "race_anyway_btn", "race_btn",
+                                        "race_btn_pre", "upgrade_btn", "redirect_btn", "side_job_race",   "career_btn",
+                                        "close_btn",    "garage_btn",  "Sensor"};
         Play("cheat Refuel Current Bike");
         const int racesBefore = Stats().finishedRacesCount;
         std::string trail;
