@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quartermile {
+
+struct Fault {
+    /// What went wrong; its first line tells one fault from another.
+    std::string problem;
+    /// Replays it in the console.
+    std::string script;
+    /// Damaged files that the script needs, by their paths in a save folder ("save/...") or in "content/".
+    std::map<std::string, std::string> files;
+};
+
+struct Report {
+    std::vector<Fault> faults;
+    /// What was done, and how often.
+    std::map<std::string, int> counts;
+    std::set<std::string> layoutsReached;
+};
+
+/// Random players play games of `actionsPerGame` actions, one for each seed from `firstSeed` on. Four seeds in a row
+/// cover a new and an advanced profile, each with and without cheats.
+Report PlayAtRandom(bool freemium, std::uint64_t firstSeed, int games, int actionsPerGame);
+
+/// Kills a game that saves in every frame, and starts it again.
+Report KillWhileSaving(std::uint64_t seed, int kills);
+
+struct DamageMix {
+    int consoleLines = 0;
+    /// Damaged as a disk would do it.
+    int rawSaves = 0;
+    /// With a checksum that matches, so that the values are read.
+    int resealedSaves = 0;
+    int contentFiles = 0;
+};
+
+Report FeedDamagedInputs(std::uint64_t seed, const DamageMix& mix);
+
+}  // namespace quartermile

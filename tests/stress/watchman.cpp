@@ -1,0 +1,72 @@
+#include "stress/watchman.h"
+
+#include <algorithm>
+
+#include "console/screen_text.h"
+#include "host/engine/format.h"
+#include "host/engine/screen_manager.h"
+#include "stress/child_process.h"
+
+namespace quartermile {
+namespace {
+
+/// A missing text, a key that was not looked up, a pattern that was not filled in, and numbers gone wrong.
+constexpr std::string_view kMarksOfABrokenText[] = {"???", "STR_", "%s", "%d", "%u", " nan ", "-nan", " inf ", "-21474"};
+
+constexpr int kActionsInOneState = 60;
+constexpr int kActionsAwayFromTheLobby = 300;
+constexpr int kActionsToFindAWayOut = 800;
+constexpr int kMostBrokenRecords = 20;
+
+}  // namespace
+
+void CheckWhatThePlayerSees(const Status& status) {
+    if (std::min({status.soft, status.hard, status.market, status.level, status.prestige}) < 0) {
+        ChildProcess::Fail("a balance is negative");
+    }
+    auto& screens = ScreenManager::GetInstance();
+    screens.ForceLayout();
+    const std::string text = " " + TextOf(*screens.GetRootWidget()) + " ";
+    for (const std::string_view mark : kMarksOfABrokenText) {
+        if (text.find(mark) == std::string::npos) continue;
+        ChildProcess::Fail(Format("%s shows \"%s\":\n%s", status.state, mark, text));
+    }
+}
+
+void Watchman::Look(const Status& status) {
+    CheckWhatThePlayerSees(status);
+    CheckWayOut(status);
+    CheckGrowth(status);
+}
+
+void Watchman::CheckWayOut(const Status& status) {
+    if (std::exchange(lastState_, status.state) != status.state) actionsInState_ = 0;
+    const bool isHome = status.state == "Lobby" && status.tutorial.empty() && actionsInState_ == 0;
+    if (isHome || tutorialPointsSeen_.insert(status.tutorial).second) actionsAway_ = actionsSeekingAWayOut_ = 0;
+
+    ++actionsInState_;
+    ++actionsAway_;
+    if (WantsAWayOut() || actionsInState_ > kActionsInOneState || actionsAway_ > kActionsAwayFromTheLobby) {
+        ++actionsSeekingAWayOut_;
+    }
+    if (actionsSeekingAWayOut_ > kActionsToFindAWayOut) {
+        ChildProcess::Fail(Format("there is no way out of %s (tutorial \"%s\")", status.state, status.tutorial));
+    }
+}
+
+void Watchman::CheckGrowth(const Status& status) {
+    std::string place;
+    for (const std::string& layout : status.layouts) place += " " + layout;
+    const std::pair<std::string_view, int> counts[] = {
+        {"listeners", status.listeners}, {"tasks", status.tasks}, {"widgets", status.widgets}};
+    for (const auto& [kind, count] : counts) {
+        Record& record = records_[Format("%s%s", kind, place)];
+        if (count <= record.highest) continue;
+        record.highest = count;
+        if (++record.timesBroken > kMostBrokenRecords) {
+            ChildProcess::Fail(Format("the %s keep growing in%s\nthere are %d", kind, place, count));
+        }
+    }
+}
+
+}  // namespace quartermile
