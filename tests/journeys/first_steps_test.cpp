@@ -76,6 +76,7 @@ TEST_P(FirstTimeTutorialTest, LeadsToTheSecondBikeAndOffersNoWayOffTheRoad) {
     EXPECT_FALSE(IsShown("back_btn"));
     Play("tap enough_details/Sensor");
     EXPECT_FALSE(IsShown("enough_details"));
+    EXPECT_THAT(Tappable(), IsSubsetOf({"card_btn", "upgrade_btn"}));
 
     PlayTo("CareerStep2FtueTutorialPoint");
     EXPECT_NE(Profile().GetBike(startBike_).bikeUpgrades, LevelHelper::GetMinLevels());
@@ -91,8 +92,10 @@ TEST_P(FirstTimeTutorialTest, LeadsToTheSecondBikeAndOffersNoWayOffTheRoad) {
     PlayTo("BikeUnlockPopUpStep4FtueTutorialPoint");
     Play("until NewBikeUnlocked; wait 5");
     EXPECT_THAT(Tappable(), ElementsAre("dealer_btn"));
+    Play("tap dealer_btn; tap buy_soft_btn");
+    EXPECT_THAT(Tappable(), ElementsAre("continue_btn"));
 
-    PlayTo("");
+    Play("tap continue_btn");
     EXPECT_FALSE(IsShown("user_btn"));
     Play("tap back_btn");
     EXPECT_TRUE(IsShown("user_btn"));

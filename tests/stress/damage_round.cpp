@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -44,10 +43,7 @@ Options DrawOptions(Dice& dice) {
 
 /// Makes use of what was loaded: plays an example as far as it goes, and then on at random.
 void Tour(RecordedGame& game, Dice& dice, void (*check)(const Status&)) {
-    const fs::path examples = fs::path(DefaultContentDirectory()).parent_path() / "examples";
-    std::ifstream example(examples / dice.Pick(ListFiles(examples)));
-    for (std::string line; std::getline(example, line) && !game.Try(line);) check(game.GetDriver().GetStatus());
-
+    game.PlayExample(dice.Pick(ListFiles(ExamplesFolder())));
     RandomPlayer player(dice, {});
     for (int action = 0; action < kActionsOnATour; ++action) {
         const Status status = game.GetDriver().GetStatus();

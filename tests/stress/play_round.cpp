@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::string_view kReachedMark = "# reached ";
 
+bool IsAdvanced(std::uint64_t seed) { return seed % 2 == 1; }
+
 Options DrawOptions(bool freemium, std::uint64_t seed, Dice& dice) {
-    Options options{.seed = seed, .skipTutorials = seed % 2 == 1};
+    Options options{.seed = seed, .skipTutorials = IsAdvanced(seed) && dice.OneIn(2)};
     BuildConstants& constants = options.constants;
     constants.SetFreemium(freemium);
     constants.VERSION_HAS_CHEATS = seed / 2 % 2 == 1;
@@ -32,7 +34,7 @@ void AdvanceProfile(RecordedGame& game, Dice& dice) {
         }
         return;
     }
-    for (const char* line : {"outside conflict cloud", "tap prof_remote_btn", "tap continue_btn", "wait 3",
+    for (const char* line : {"back", "outside conflict cloud", "tap prof_remote_btn", "tap continue_btn", "wait 3",
                              "outside gift soft 900000 Enjoy", "tap ok_btn", "outside gift hard 9000 Enjoy",
                              "tap ok_btn", "outside chest gift", "outside chest race_large"}) {
         game.Try(line);
@@ -43,7 +45,8 @@ void PlayOneGame(Journal& journal, bool freemium, std::uint64_t seed, int action
     Dice dice(seed * 2 + freemium);
     const Options options = DrawOptions(freemium, seed, dice);
     RecordedGame game(journal, options);
-    if (options.skipTutorials) AdvanceProfile(game, dice);
+    if (IsAdvanced(seed) && !options.skipTutorials) game.PlayExample("first-steps.play");
+    if (IsAdvanced(seed)) AdvanceProfile(game, dice);
 
     RandomPlayer player(dice, RandomPlayer::Habits::Draw(dice));
     Watchman watchman;

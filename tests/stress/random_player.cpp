@@ -1,5 +1,7 @@
 #include "stress/random_player.h"
 
+#include <algorithm>
+
 #include "console/widget_paths.h"
 #include "host/engine/format.h"
 #include "host/engine/touch_input.h"
@@ -23,6 +25,10 @@ constexpr std::string_view kOutsideEvents[] = {
 /// What a screen may be waiting for.
 constexpr std::string_view kAnswers[] = {"outside online", "outside login Ada", "outside name Ada", "outside ban off"};
 
+/// Parts of the ids by which a player gets on in the career.
+constexpr std::string_view kOnwardIds[] = {"career_btn", "race_", "forward_btn", "upgrade_", "redirect_btn",
+                                           "star_tasks_btn", "refuel", "continue_btn"};
+
 std::string PlaceOf(const Status& status) { return status.state + " " + status.tutorial + " "; }
 
 /// A held control is released, as it cannot be tapped.
@@ -40,6 +46,16 @@ std::vector<std::string> ListTouches(Dice& dice) {
     return touches;
 }
 
+bool LeadsOnward(const std::string& touch) {
+    return std::ranges::any_of(kOnwardIds, [&](std::string_view id) { return touch.find(id) != std::string::npos; });
+}
+
+/// Clones are numbered afresh each time, and would always look untried.
+std::string WithoutDigits(std::string text) {
+    std::erase_if(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return text;
+}
+
 bool CanDrive(const Status& status) { return status.state == "ActionPhase"; }
 
 }  // namespace
@@ -52,7 +68,8 @@ RandomPlayer::Habits RandomPlayer::Habits::Draw(Dice& dice) {
             .longWait = 1,
             .outside = dice.Pick({0u, 8u, 30u, 90u}),
             .cheat = dice.Pick({3u, 12u, 50u}),
-            .restart = dice.Pick({0u, 1u, 4u})};
+            .restart = dice.Pick({0u, 1u, 4u}),
+ .ambition = dice.Pick({0u, 20u, 50u, 75u})};
 }
 
 std::string RandomPlayer::ChooseAction(const Status& status) {
@@ -69,7 +86,7 @@ std::string RandomPlayer::ChooseAction(const Status& status) {
     if (fallsOn(habits_.outside)) return ChooseOutsideEvent();
     if (fallsOn(cheat)) return ChooseCheat();
     if (fallsOn(habits_.restart)) return "restart";
-    return ChooseTouch(status);
+    return ChooseTouch(status, habits_.ambition);
 }
 
 std::string RandomPlayer::ChooseWayOut(const Status& status) {
@@ -77,11 +94,14 @@ std::string RandomPlayer::ChooseWayOut(const Status& status) {
     if (!held.empty()) return "release " + held.front()->GetId();
     if (dice_.OneIn(4)) return CanDrive(status) ? "drive" : "back";
     if (dice_.OneIn(8)) return std::string(dice_.Pick(kAnswers));
-    return dice_.OneIn(6) ? "wait 3" : ChooseTouch(status);
+    return dice_.OneIn(6) ? "wait 3" : ChooseTouch(status, 0);
 }
 
-std::string RandomPlayer::ChooseTouch(const Status& status) {
-    const std::vector<std::string> touches = ListTouches(dice_);
+std::string RandomPlayer::ChooseTouch(const Status& status, std::size_t ambition) {
+    std::vector<std::string> touches = ListTouches(dice_);
+    if (dice_.Below(100) < ambition && std::ranges::any_of(touches, LeadsOnward)) {
+        std::erase_if(touches, std::not_fn(LeadsOnward));
+    }
     return touches.empty() ? "wait 1" : ChooseFresh(PlaceOf(status), touches, dice_.Pick({1u, 2u, 8u}));
 }
 
@@ -107,9 +127,9 @@ std::string RandomPlayer::ChooseFresh(const std::string& place, const std::vecto
     std::string best = dice_.Pick(actions);
     while (--draws > 0) {
         std::string rival = dice_.Pick(actions);
-        if (tries_[place + rival] < tries_[place + best]) best = std::move(rival);
+        if (tries_[place + WithoutDigits(rival)] < tries_[place + WithoutDigits(best)]) best = std::move(rival);
     }
-    ++tries_[place + best];
+    ++tries_[place + WithoutDigits(best)];
     return best;
 }
 

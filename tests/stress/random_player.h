@@ -22,6 +22,8 @@ public:
         std::size_t outside = 0;
         std::size_t cheat = 0;
         std::size_t restart = 0;
+        /// The percentage of taps that aim at getting on in the career.
+        std::size_t ambition = 0;
 
         /// Every player leaves some things out altogether, and so gets further with the rest.
         static Habits Draw(Dice& dice);
@@ -35,7 +37,7 @@ public:
     std::string ChooseWayOut(const Status& status);
 
 private:
-    std::string ChooseTouch(const Status& status);
+    std::string ChooseTouch(const Status& status, std::size_t ambition);
     std::string ChooseHoldOrRelease();
     std::string ChooseOutsideEvent();
     std::string ChooseCheat();

@@ -1,5 +1,7 @@
 #include "stress/recorded_game.h"
 
+#include <fstream>
+
 #include "console/commands.h"
 #include "console/console.h"
 #include "host/engine/format.h"
@@ -28,6 +30,8 @@ Options Recorded(Journal& journal, Options options) {
 
 }  // namespace
 
+std::filesystem::path ExamplesFolder() { return std::filesystem::path(DefaultContentDirectory()).parent_path() / "examples"; }
+
 RecordedGame::RecordedGame(Journal& journal, Options options)
     : journal_(journal), driver_(Recorded(journal, std::move(options))) {}
 
@@ -48,6 +52,13 @@ std::optional<std::string> RecordedGame::Try(std::string_view line) {
 
 void RecordedGame::Run(std::string_view line) {
     if (const auto refusal = Try(line)) ChildProcess::Fail(Format("\"%s\" is refused: %s", line, *refusal));
+}
+
+void RecordedGame::PlayExample(std::string_view fileName) {
+    std::ifstream example(ExamplesFolder() / fileName);
+    for (std::string line; std::getline(example, line);) {
+        if (Try(line)) return;
+    }
 }
 
 }  // namespace quartermile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "stress/child_process.h"
 
 namespace quartermile {
+
+std::filesystem::path ExamplesFolder();
 
 /// A game in a child process whose journal is, at any moment, a console script that replays it.
 class RecordedGame {
@@ -19,6 +22,8 @@ public:
     std::optional<std::string> Try(std::string_view line);
     /// A refusal ends the child.
     void Run(std::string_view line);
+    /// Runs a script of examples/ up to the first line that is refused.
+    void PlayExample(std::string_view fileName);
 
     Driver& GetDriver() { return driver_; }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "console/screen_text.h"
+#include "headless/saves/save_manager.h"
 #include "host/engine/format.h"
+#include "host/engine/host.h"
 #include "host/engine/screen_manager.h"
 #include "stress/child_process.h"
 
@@ -40,6 +42,9 @@ void Watchman::Look(const Status& status) {
 }
 
 void Watchman::CheckWayOut(const Status& status) {
+    if (status.state == "Lobby" && !Hosted<SaveManager>().IsProfileSavingEnabled()) {
+        ChildProcess::Fail(Format("the player has got out of %s, and nothing is saved", status.tutorial));
+    }
     if (std::exchange(lastState_, status.state) != status.state) actionsInState_ = 0;
     const bool isHome = status.state == "Lobby" && status.tutorial.empty() && actionsInState_ == 0;
     if (isHome || tutorialPointsSeen_.insert(status.tutorial).second) actionsAway_ = actionsSeekingAWayOut_ = 0;

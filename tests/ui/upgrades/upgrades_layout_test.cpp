@@ -255,7 +255,6 @@ TEST_F(UpgradesTest, TheInventoryOpensKeptChestsOneByOne) {
     HostedProfile().AddChest({"gift", {first}, {{"thistle", 1}}});
     Play("outside chest race_small");
     EXPECT_THAT(Refusal("outside chest none"), HasSubstr("no chest rule"));
-    Open();
     Play("tap inventory_btn");
     EXPECT_EQ(Get("cards_scroll/grid")->GetChildCount(), 0);
     EXPECT_EQ(Text("inventory_chest_clone/quantity/Label"), "2");
