@@ -93,7 +93,8 @@ public:
         const std::string damaged = DamageBytes(goodSave_, dice_);
         try {
             DecodeSave(damaged, "profile.sav");
-            if (damaged != goodSave_) report_.faults.push_back({"damage goes unnoticed", "", {{"save/profile.sav", damaged}}});
+            if (damaged != goodSave_)
+                report_.faults.push_back({"damage goes unnoticed", "", {{"save/profile.sav", damaged}}});
             ++report_.counts["raw saves: unharmed"];
         } catch (const ContentError&) {
             ++report_.counts["raw saves: refused"];

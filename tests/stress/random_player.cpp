@@ -11,23 +11,61 @@
 namespace quartermile {
 namespace {
 
-constexpr std::string_view kOutsideEvents[] = {
-    "time 59", "time 600", "time 3600", "time 30000", "time 86400", "time 86400", "time 900000",
-    "offline", "online", "online", "online", "retry", "boards fail", "boards work",
-    "chest gift", "chest first_win", "chest race_large",
-    "login Ada", "login $NO_KEY %n", "login-fails", "login-revoked", "friends allow", "friends refuse",
-    "privacy child", "privacy adult", "ban on", "ban off", "languages EN", "languages RU AR XX", "ask-language",
-    "name Ada", "name $NO_KEY", "name 100% %n", "name Ünal Çelik the very longest of all names",
-    "conflict cloud", "conflict account", "conflict mergeable", "conflict empty", "save mandatory", "save optional",
-    "gift soft 5000 Enjoy", "gift soft 1000000000 $NO_KEY", "gift soft -1000000 %n", "gift hard 300 Enjoy",
-    "gift hard -5000 Sorry", "message plain Hello", "message reset-age Hello", "message reset-profile Hello"};
+constexpr std::string_view kOutsideEvents[] = {"time 59",
+                                               "time 600",
+                                               "time 3600",
+                                               "time 30000",
+                                               "time 86400",
+                                               "time 86400",
+                                               "time 900000",
+                                               "offline",
+                                               "online",
+                                               "online",
+                                               "online",
+                                               "retry",
+                                               "boards fail",
+                                               "boards work",
+                                               "chest gift",
+                                               "chest first_win",
+                                               "chest race_large",
+                                               "login Ada",
+                                               "login $NO_KEY %n",
+                                               "login-fails",
+                                               "login-revoked",
+                                               "friends allow",
+                                               "friends refuse",
+                                               "privacy child",
+                                               "privacy adult",
+                                               "ban on",
+                                               "ban off",
+                                               "languages EN",
+                                               "languages RU AR XX",
+                                               "ask-language",
+                                               "name Ada",
+                                               "name $NO_KEY",
+                                               "name 100% %n",
+                                               "name Ünal Çelik the very longest of all names",
+                                               "conflict cloud",
+                                               "conflict account",
+                                               "conflict mergeable",
+                                               "conflict empty",
+                                               "save mandatory",
+                                               "save optional",
+                                               "gift soft 5000 Enjoy",
+                                               "gift soft 1000000000 $NO_KEY",
+                                               "gift soft -1000000 %n",
+                                               "gift hard 300 Enjoy",
+                                               "gift hard -5000 Sorry",
+                                               "message plain Hello",
+                                               "message reset-age Hello",
+                                               "message reset-profile Hello"};
 
 /// What a screen may be waiting for.
 constexpr std::string_view kAnswers[] = {"outside online", "outside login Ada", "outside name Ada", "outside ban off"};
 
 /// Parts of the ids by which a player gets on in the career.
-constexpr std::string_view kOnwardIds[] = {"career_btn", "race_", "forward_btn", "upgrade_", "redirect_btn",
-                                           "star_tasks_btn", "refuel", "continue_btn"};
+constexpr std::string_view kOnwardIds[] = {"career_btn",   "race_",          "forward_btn", "upgrade_",
+                                           "redirect_btn", "star_tasks_btn", "refuel",      "continue_btn"};
 
 std::string PlaceOf(const Status& status) { return status.state + " " + status.tutorial + " "; }
 
@@ -69,7 +107,7 @@ RandomPlayer::Habits RandomPlayer::Habits::Draw(Dice& dice) {
             .outside = dice.Pick({0u, 8u, 30u, 90u}),
             .cheat = dice.Pick({3u, 12u, 50u}),
             .restart = dice.Pick({0u, 1u, 4u}),
- .ambition = dice.Pick({0u, 20u, 50u, 75u})};
+            .ambition = dice.Pick({0u, 20u, 50u, 75u})};
 }
 
 std::string RandomPlayer::ChooseAction(const Status& status) {

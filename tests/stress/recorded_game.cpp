@@ -30,7 +30,9 @@ Options Recorded(Journal& journal, Options options) {
 
 }  // namespace
 
-std::filesystem::path ExamplesFolder() { return std::filesystem::path(DefaultContentDirectory()).parent_path() / "examples"; }
+std::filesystem::path ExamplesFolder() {
+    return std::filesystem::path(DefaultContentDirectory()).parent_path() / "examples";
+}
 
 RecordedGame::RecordedGame(Journal& journal, Options options)
     : journal_(journal), driver_(Recorded(journal, std::move(options))) {}

@@ -32,7 +32,8 @@ TEST(StressTest, ACrashLeavesTheScriptThatLedToIt) {
     });
     EXPECT_EQ(child.Wait().status, 128 + SIGKILL);
     const std::string script(child.GetJournal().GetText());
-    EXPECT_THAT(script, testing::MatchesRegex("# options: [^\n]*--seed 7 --skip-tutorials[^\n]*\ntap career_btn\nback\n"));
+    EXPECT_THAT(script,
+                testing::MatchesRegex("# options: [^\n]*--seed 7 --skip-tutorials[^\n]*\ntap career_btn\nback\n"));
 }
 
 TEST(StressTest, AGameKilledWhileSavingStartsFromAWholeSave) { ExpectNoFault(KillWhileSaving(1, 5)); }

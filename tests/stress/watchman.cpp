@@ -13,7 +13,8 @@ namespace quartermile {
 namespace {
 
 /// A missing text, a key that was not looked up, a pattern that was not filled in, and numbers gone wrong.
-constexpr std::string_view kMarksOfABrokenText[] = {"???", "STR_", "%s", "%d", "%u", " nan ", "-nan", " inf ", "-21474"};
+constexpr std::string_view kMarksOfABrokenText[] = {"???",   "STR_", "%s",    "%d",    "%u",
+                                                    " nan ", "-nan", " inf ", "-21474"};
 
 constexpr int kActionsInOneState = 60;
 constexpr int kActionsAwayFromTheLobby = 300;

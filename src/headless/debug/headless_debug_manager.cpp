@@ -32,8 +32,8 @@ std::string DescribeLoad() {
 HeadlessDebugManager::HeadlessDebugManager() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddAction("showDebugOverlay", [this] { ShowOverlay(); });
-    // A point whose screen is taken away would wait for ever. Its tutorial is not passed, so it begins again.
-    machine.AddAction("interruptTutorial", [] { TutorialManager::GetInstance().SetActivePoint(""); });
+    // A point whose screen is taken away would wait for ever.
+    machine.AddCondition("tutorialIsActive", [] { return TutorialManager::GetInstance().GetActivePoint() != nullptr; });
     machine.AddAction("openCheatChest", [] { GameLogic::EmitTrigger("to_GS_OpenChest"); });
     listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessDebugManager::PassSkippedTime);
 }

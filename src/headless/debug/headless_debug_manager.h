@@ -11,7 +11,7 @@ namespace quartermile {
 
 /// Shows the layout "DebugOverlay" over everything else, until its close button or the Back key is released; without
 /// `VERSION_HAS_CHEATS` it never does. Each button under "debug_commands" sends its own text as a command.
-/// Gives the graph the actions "showDebugOverlay", "interruptTutorial" and "openCheatChest".
+/// Gives the graph the actions "showDebugOverlay" and "openCheatChest", and the condition "tutorialIsActive".
 class HeadlessDebugManager final : public GameDebugManager, private EventReceiver {
 public:
     HeadlessDebugManager();

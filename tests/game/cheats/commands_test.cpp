@@ -340,10 +340,16 @@ protected:
 };
 IN_BOTH_EDITIONS(DebugCommandsInFirstStepsTest);
 
-TEST_P(DebugCommandsInFirstStepsTest, AChestAfterTheBossIsBeatenEndsTheTutorialAndGivesTheTopBarBack) {
+TEST_P(DebugCommandsInFirstStepsTest, AChestLeavesTheLessonAloneAndAWonCareerEndsTheTutorial) {
     Start();
-    PlayTo("GarageStep4FtueTutorialPoint");
-    Play("cheat Get free box; tap Sensor; until ChestPrizePopUp; wait 10; tap forward_btn");
+    Play("cheat Get free box");
+    EXPECT_EQ(State(), "ActionPhase");
+    EXPECT_GT(Profile().GetBikeUpgradeCardsCount(), 0);
+
+    PlayTo("UpgradesTutorialPoint");
+    Play("cheat Unlock All Career");
+    PassPoint();
+    Play("wait 1");
     EXPECT_TRUE(IsTutorialPassed(DoneKey::kBossAndBikePurchasingStep));
     EXPECT_TRUE(IsShown("settings_btn"));
 }
