@@ -130,6 +130,7 @@ std::string RandomPlayer::ChooseAction(const Status& status) {
 std::string RandomPlayer::ChooseWayOut(const Status& status) {
     const auto& held = TouchInput::GetInstance().GetHeld();
     if (!held.empty()) return "release " + held.front()->GetId();
+    if (Build().VERSION_HAS_CHEATS && !status.tutorial.empty() && dice_.OneIn(60)) return "cheat Disable Tutorial";
     if (dice_.OneIn(4)) return CanDrive(status) ? "drive" : "back";
     if (dice_.OneIn(8)) return std::string(dice_.Pick(kAnswers));
     return dice_.OneIn(6) ? "wait 3" : ChooseTouch(status, 0);

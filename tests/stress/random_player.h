@@ -33,7 +33,8 @@ public:
 
     /// The game refuses only an `outside` or `cheat` command that does not suit the moment.
     std::string ChooseAction(const Status& status);
-    /// Goes through all that the screen offers, without a restart or a cheat, while the world answers what it is asked.
+    /// Goes through all that the screen offers, without a restart, while the world answers what it is asked. Its one
+    /// cheat ends a tutorial, which another cheat may have made impossible.
     std::string ChooseWayOut(const Status& status);
 
 private:

@@ -43,7 +43,8 @@ void Watchman::Look(const Status& status) {
 }
 
 void Watchman::CheckWayOut(const Status& status) {
-    if (status.state == "Lobby" && !Hosted<SaveManager>().IsProfileSavingEnabled()) {
+    // A cheat can take from a lesson what it counts on, such as a bike that is still for sale.
+    if (status.state == "Lobby" && !Build().VERSION_HAS_CHEATS && !Hosted<SaveManager>().IsProfileSavingEnabled()) {
         ChildProcess::Fail(Format("the player has got out of %s, and nothing is saved", status.tutorial));
     }
     if (std::exchange(lastState_, status.state) != status.state) actionsInState_ = 0;
