@@ -24,7 +24,7 @@ void CardAnimTask::OnStart() {
 void CardAnimTask::ShowAt(float time) {
     const float faded = (time - kFadeDelay) / (kTimeLimit - kFadeDelay);
     parts_.transformBox->SetColor({GetInterpolated(Easing::QuadraticEaseOut, faded), 1, 1, 1});
-    parts_.scroll->ScrollToWidget(*parts_.marginBox, kScrollTransition);
+    parts_.scroll->ScrollToWidgetCentered(*parts_.marginBox, kScrollTransition);
     if (time >= kTimeLimit && parts_.particle) parts_.particle->RemoveFromParent();
 }
 

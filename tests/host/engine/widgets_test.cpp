@@ -123,7 +123,7 @@ TEST_F(WidgetsTest, PositionsFollowScrollingWhichStopsAtTheEnds) {
             </ScrollBox>
         </Box>)");
     const auto list = root->Require<ScrollBox>("list");
-    list->ScrollToWidget(*root->Require("b"), 0);
+    list->ScrollToWidgetCentered(*root->Require("b"), 0);
     EXPECT_EQ(RectOf(*root, "b"), "0,30 1280x40");
     list->ScrollToPage(9, 0);
     EXPECT_EQ(RectOf(*root, "c"), "0,-100 1280x200");

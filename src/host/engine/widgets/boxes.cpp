@@ -76,7 +76,7 @@ void ScrollBox::ScrollToRatio(float ratio, float /*transitionMs*/) {
     ScrollTo(greatestOffset_ * MathHelpers::Clamp01(ratio));
 }
 
-void ScrollBox::ScrollToWidget(const Widget& descendant, float /*transitionMs*/) {
+void ScrollBox::ScrollToWidgetCentered(const Widget& descendant, float /*transitionMs*/) {
     if (!descendant.IsInside(*this)) return;
     Layout();
     ScrollTo(offset_ + (descendant.GetRect().Centre() - GetRect().Centre()).*AxisOf(horizontal_));

@@ -104,7 +104,7 @@ public:
     void ScrollToPage(int page, float transitionMs);
     void ScrollToRatio(float ratio, float transitionMs);
     /// Brings a descendant to the centre of the window.
-    void ScrollToWidget(const Widget& descendant, float transitionMs);
+    void ScrollToWidgetCentered(const Widget& descendant, float transitionMs);
 
 private:
     Vec2 MeasureContent() const override;

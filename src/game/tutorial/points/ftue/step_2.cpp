@@ -80,7 +80,7 @@ private:
         currentTime_ += FrameTime();
         WriteLog("ScrollSubsystemOnTimeoutTask:OnExecute(%f)", FrameTime());
         if (currentTime_ < timeLimit_) return;
-        scrollContainer_->ScrollToWidget(*subsystemWidget_, kTransitionMs);
+        scrollContainer_->ScrollToWidgetCentered(*subsystemWidget_, kTransitionMs);
         Complete();
     }
 

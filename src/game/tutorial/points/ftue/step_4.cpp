@@ -4,6 +4,7 @@
 #include "game/tutorial/points/ftue/step_points.h"
 #include "game/tutorial/points/ftue/steps.h"
 #include "game/tutorial/tutorial_keys.h"
+#include "host/engine/log.h"
 #include "host/engine/sound_player.h"
 #include "host/services/build_constants.h"
 #include "host/services/career_progress.h"
@@ -85,6 +86,20 @@ private:
     WidgetPtr stencilWidget_;
 };
 
+/// An ordinary race, of which only the beginning and the end reach the log.
+class GamePlayStep4FtueTutorialPoint final : public RacePoint {
+public:
+    using RacePoint::RacePoint;
+
+private:
+    void OnInit() override {
+        WriteLog("%s:Init", GetID());
+        RacePoint::OnInit();
+    }
+
+    void OnDestroy() override { WriteLog("%s:Destroy", GetID()); }
+};
+
 /// After a win the boss speaks again, and his CONTINUE leads straight to the blueprint.
 class RaceResultStep4FtueTutorialPoint final : public RetryResultPoint {
 public:
@@ -143,9 +158,13 @@ private:
 
     void OnLayoutAttached() override {
         const WidgetPtr garageButton = Screen().Require("dealer_btn");
-        Screen().Require("close_btn")->SetVisible(false);
-        CoverAllBut(Screen(), *garageButton);
+        ProcessBikeUnlockPopUpLayout(*garageButton);
         OnceReleased(*garageButton, [this] { manager.SetActivePoint("GarageStep4FtueTutorialPoint"); });
+    }
+
+    void ProcessBikeUnlockPopUpLayout(const Widget& garageButton) const {
+        Screen().Require("close_btn")->SetVisible(false);
+        CoverAllBut(Screen(), garageButton);
     }
 };
 
@@ -172,8 +191,7 @@ private:
     void OnLayoutAttached() override {
         overlay_.Load("GarageStep4FtueTutorialLayout");
         overlay_.Show();
-        ShowPanels(false);
-        Screen().Require("test_ride_btn")->SetVisible(false);
+        ProcessGarageLayout();
         overlay_->Require("garage_first_bike")->SetVisible(true);
         OnceReleased(*Screen().Require("buy_soft_btn"), [this] { OnBuyButtonReleased(); });
     }
@@ -202,6 +220,11 @@ private:
         manager.SetActivePoint("");
     }
 
+    void ProcessGarageLayout() const {
+        ShowPanels(false);
+        Screen().Require("test_ride_btn")->SetVisible(false);
+    }
+
     void ShowPanels(bool visible) const {
         for (const char* id : {"left", "bikes_filter", "upgrade_available_btn"}) {
             Screen().Require(id)->SetVisible(visible);
@@ -220,8 +243,8 @@ void LoadFtueStep4() {
                                                            .overlay = "CareerStep4FtueTutorialLayout",
                                                            .next = "GamePlayStep4FtueTutorialPoint"});
 
-    TutorialPointFactory::Register<RacePoint>("GamePlayStep4FtueTutorialPoint",
-                                              RacePointSetup{.next = "RaceResultStep4FtueTutorialPoint"});
+    TutorialPointFactory::Register<GamePlayStep4FtueTutorialPoint>("GamePlayStep4FtueTutorialPoint",
+                                              RacePointSetup{.next = "RaceResultStep4FtueTutorialPoint", .log = PointLog::Silent()});
 
     UI::RegisterLayout<MistakeLayout>("LoseRaceResultStep4FtueTutorialLayout", MistakeLayout::kResource);
     UI::RegisterLayout<BossLayout<true>>("WinRaceResultStep4FtueTutorialLayout", "tutorial/state_13");

@@ -105,6 +105,8 @@ protected:
     virtual void OnGarageButtonReleased() { manager.SetActivePoint(next_); }
 
 private:
+    void ProcessCardsPopUpLayout() const;
+
     const std::string_view next_;
 };
 
