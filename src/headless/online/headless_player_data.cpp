@@ -13,6 +13,7 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/states/native_layout.h"
 #include "headless/states/state_machine.h"
+#include "headless/tutorials/headless_tutorial_manager.h"
 #include "headless/world.h"
 #include "host/engine/content_error.h"
 #include "host/engine/frame_clock.h"
@@ -20,7 +21,6 @@
 #include "host/services/app_utils.h"
 #include "host/services/confirm_action.h"
 #include "host/services/game_session.h"
-#include "host/services/tutorial_manager.h"
 
 namespace quartermile {
 namespace {
@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 3> kQuietStates{"Lobby", "Profile", "Sett
 bool IsPlayerAtRest() {
     const StateMachine& machine = Hosted<StateMachine>();
     return std::ranges::count(kQuietStates, machine.GetCurrentState()) > 0 && !machine.HasQueuedTriggers() &&
-           Hosted<SaveManager>().IsProfileSavingEnabled() && !TutorialManager::GetInstance().GetActivePoint();
+           Hosted<SaveManager>().IsProfileSavingEnabled() && !Hosted<HeadlessTutorialManager>().IsLeadingThePlayer();
 }
 
 OnlineSave ReadOnlineSave(const DataReader& save) {

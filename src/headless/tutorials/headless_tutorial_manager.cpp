@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/host_events.h"
+#include "headless/tutorials/headless_recollection_manager.h"
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
 #include "host/engine/frame_clock.h"
+#include "host/engine/screen_manager.h"
 #include "host/services/game.h"
 
 namespace quartermile {
@@ -41,6 +43,12 @@ std::vector<std::string> GetPassedKeys(const Blackboard& blackboard) {
     return keys;
 }
 
+bool IsAnyOverlayShown() {
+    return std::ranges::any_of(ScreenManager::GetInstance().GetShownLayouts(), [](const ScreenManager::Shown& shown) {
+        return shown.layer == ScreenLayer::Overlay || shown.layer == ScreenLayer::TopMost;
+    });
+}
+
 }  // namespace
 
 HeadlessTutorialManager::HeadlessTutorialManager() {
@@ -65,6 +73,12 @@ void HeadlessTutorialManager::SetActivePoint(std::string_view id) {
 }
 
 void HeadlessTutorialManager::SaveProgress() { Hosted<SaveManager>().Flush(); }
+
+bool HeadlessTutorialManager::IsLeadingThePlayer() const {
+    if (!activePoint_) return false;
+    const bool inFirstTimeStep = !Hosted<SaveManager>().IsProfileSavingEnabled();
+    return inFirstTimeStep || Hosted<HeadlessRecollectionManager>().IsReplaying() || IsAnyOverlayShown();
+}
 
 void HeadlessTutorialManager::SkipAll() {
     for (const std::string_view key : kPassedKeys) blackboard.SetBoolValue(key, true);

@@ -20,7 +20,10 @@ public:
 
     /// Empty while no point is active.
     std::string_view GetActiveId() const { return activePoint_ ? activePoint_->GetID() : std::string_view(); }
-    bool AllowsBackKey() const { return !activePoint_ || activePoint_->IsHardwareBackButtonAllowed(); }
+    /// A point may stay active with nothing on screen for as long as the player ignores it, as the shop's does after a
+    /// declined invitation. Such a point leads nobody, and so holds nothing back.
+    bool IsLeadingThePlayer() const;
+    bool AllowsBackKey() const { return !IsLeadingThePlayer() || activePoint_->IsHardwareBackButtonAllowed(); }
     /// Marks every tutorial as passed.
     void SkipAll();
 

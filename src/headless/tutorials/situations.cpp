@@ -59,7 +59,8 @@ void Situations::OnStateEntering(const StateEnteringEvent& event) {
     for (const auto& [state, flag] : kEntryFlagOfState) SetFlag(flag, state == event.state);
     if (event.isPopup) return;
 
-    SetFlag(kEnteredActionPhase, event.state == "ActionPhase");
+    // A lesson must begin with its race, not when another point ends in the middle of it.
+    SetFlag(kEnteredActionPhase, event.state == "ActionPhase" && !TutorialManager::GetInstance().GetActivePoint());
     for (const auto flag : {kCareerPageChanged, kEnteredHelmetsCategory, kEnteredNitroEffectsCategory}) {
         SetFlag(flag, false);
     }

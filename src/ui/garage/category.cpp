@@ -169,7 +169,8 @@ void Category::ClearSelection() {
 }
 
 void Category::ScrollToSelection(float transitionMs) const {
-    if (const IconView* tile = FindTile(selectedItem_)) layout_.itemsScroll->ScrollToWidgetCentered(*tile->root, transitionMs);
+    if (const IconView* tile = FindTile(selectedItem_))
+        layout_.itemsScroll->ScrollToWidgetCentered(*tile->root, transitionMs);
 }
 
 // The purchase

@@ -86,6 +86,17 @@ TEST_P(ReplayTest, TheBasicLessonRunsFromTheLaunchToTheResultsAsOftenAsAsked) {
     }
 }
 
+TEST_P(ReplayTest, RacingAgainFromItsResultsEndsTheBasicLessonAndIsStillFree) {
+    Play("tap tutorial_1_btn; drive; tap continue_btn");
+    RideToResults("well");
+    Play("back; tap restart_btn; until GamePlay");
+    EXPECT_FALSE(IsShown("tips"));
+    RideToResults("well");
+    Play("tap forward_btn");
+    EXPECT_EQ(State(), "Settings");
+    ExpectNoTrace();
+}
+
 TEST_P(ReplayTest, TheNitroLessonLendsNitroAndLetsTheRiderShiftAtOnce) {
     Play("tap tutorial_2_btn");
     RunUntil([] { return TimeScale() == 0; });
@@ -189,7 +200,7 @@ TEST_P(ExtremeNitroTest, OnlyAPerfectShiftAndTheNitroAfterItGoThrough) {
     EnterCareerRace();
     Recorder<NitroActivatedEvent> nitro(*Race().player);
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_THAT(Refusal("tap acceleration_btn"), HasSubstr("covered"));
+    EXPECT_EQ(Play("taps"), "continue_btn\tCONTINUE\n");
     Play("tap continue_btn");
     RunUntil([] { return Race().hasStarted; });
 
@@ -269,6 +280,29 @@ TEST_P(ExtremeNitroTest, ItBeginsAgainAfterAnExitARestartOrALoss) {
     EXPECT_EQ(Point(), "");
     Play("until GamePlay");
     EXPECT_EQ(Point(), "ExtremeNitroTutorialPoint");
+}
+
+TEST_P(ExtremeNitroTest, ItDoesNotBeginInMidRaceWhenAnotherPointEnds) {
+    FitNitro();
+    TutorialManager::GetInstance().blackboard.Erase(DoneKey::kTrails);
+    Play("tap garage_btn; tap trails_btn; wait 0.1; tap back_btn");
+    EnterCareerRace();
+    Play("wait 5; tap continue_btn; wait 0.1");
+    EXPECT_EQ(Point(), "");
+}
+
+class ExtremeNitroFuelTest : public ExtremeNitroTest {};
+INSTANTIATE_TEST_SUITE_P(, ExtremeNitroFuelTest, testing::Values(Edition::Freemium), NameOfEdition);
+
+TEST_P(ExtremeNitroFuelTest, ItEndsWhenTheFuelPopupLeadsFromThePauseToTheGarage) {
+    FitNitro();
+    EnterCareerRace();
+    Profile().RemoveFuelPoints("burr", Profile().GetBike("burr").currentFuelPoints);
+    Play("back; tap replay_red_btn; tap garage_btn");
+    EXPECT_EQ(State(), "Garage");
+    EXPECT_EQ(Point(), "");
+    EXPECT_FALSE(IsShown("tips"));
+    EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_P(ExtremeNitroTest, ItNeedsItsBikeWithNitroInARealRace) {

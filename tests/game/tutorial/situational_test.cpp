@@ -168,7 +168,9 @@ TEST_F(SituationalTest, OverTheRewardPopupTheDailyComboIsLeftForLater) {
     GameLogic::EmitTrigger("to_dailyTaskCollectReward");
     Play("until DailyTaskCollectReward");
     EXPECT_EQ(Point(), "DailyTasksMainInfoTutorialPoint");
-    Play("tap ok_btn; tap continue_btn");
+    Play("tap ok_btn");
+    EXPECT_THAT(Touchable(), ElementsAre("continue_btn"));
+    Play("tap continue_btn");
     EXPECT_EQ(Point(), "");
 
     GameLogic::EmitTrigger("to_dailyTaskCollectReward");
@@ -333,8 +335,13 @@ TEST_F(SituationalTest, TheCardsOfARaceInviteToTheShopUntilThePlayerFollows) {
     EXPECT_EQ(State(), "Career");
     EXPECT_FALSE(IsShown("tips"));
 
+    Play("back; outside gift soft 10 Enjoy; wait 0.1");
+    EXPECT_EQ(Point(), "ShopTutorialPoint");
+    EXPECT_EQ(State(), "CurrencyGift") << "the waiting point holds back neither the Back key nor customer care";
+    Play("tap ok_btn");
+
     WinCards();
-    Play("tap continue_btn");
+    Play("tap continue_btn; back");
     EXPECT_EQ(State(), "Shop");
     EXPECT_TRUE(IsShown("chest_for_free"));
 }

@@ -243,8 +243,9 @@ void LoadFtueStep4() {
                                                            .overlay = "CareerStep4FtueTutorialLayout",
                                                            .next = "GamePlayStep4FtueTutorialPoint"});
 
-    TutorialPointFactory::Register<GamePlayStep4FtueTutorialPoint>("GamePlayStep4FtueTutorialPoint",
-                                              RacePointSetup{.next = "RaceResultStep4FtueTutorialPoint", .log = PointLog::Silent()});
+    TutorialPointFactory::Register<GamePlayStep4FtueTutorialPoint>(
+        "GamePlayStep4FtueTutorialPoint",
+        RacePointSetup{.next = "RaceResultStep4FtueTutorialPoint", .log = PointLog::Silent()});
 
     UI::RegisterLayout<MistakeLayout>("LoseRaceResultStep4FtueTutorialLayout", MistakeLayout::kResource);
     UI::RegisterLayout<BossLayout<true>>("WinRaceResultStep4FtueTutorialLayout", "tutorial/state_13");
