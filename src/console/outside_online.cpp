@@ -5,7 +5,7 @@
 #include "headless/host_events.h"
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_player_data.h"
-#include "headless/screens/name_change_popup.h"
+#include "headless/screens/name_change_popups.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
 

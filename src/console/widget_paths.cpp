@@ -35,7 +35,7 @@ std::string ShortestPath(const Control& control, const Controls& rivals) {
     for (WidgetPtr ancestor = control.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
         if (ancestor->GetId().empty()) continue;
         if (std::string path = ancestor->GetId() + "/" + control.GetId(); namesOne(path)) return path;
-        fullPath = ancestor->GetId() + "/" + fullPath;
+        fullPath.insert(0, ancestor->GetId() + "/");
         if (namesOne(fullPath)) break;
     }
     return fullPath;

@@ -11,7 +11,7 @@
 #include "host/services/game.h"
 #include "host/services/race_event.h"
 #include "online/online_user.h"
-#include "ui/rewarder.h"
+#include "ui/race_rewarder.h"
 
 namespace quartermile {
 namespace {
@@ -32,7 +32,7 @@ void OnNitroActivated(const NitroActivatedEvent&) {
 void OnGameLoaded() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
     listeners.Add(Game::GetInstance(), OnPlayerFinished);
-    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SetTimeScale(1);
     EnableMotionBlur(true);
     ConfigureFinishTriggers();
     ConfigurePlayerAnimators();
@@ -49,11 +49,11 @@ void OnGameUnload() {
     listeners.Remove(*Race().player, OnNitroActivated);
     listeners.Remove(Game::GetInstance(), OnStartCameraFinished);
     // A race that is left in slow motion must not slow the menus.
-    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SetTimeScale(1);
 }
 
 void OnMenuLoaded() {
-    // The manager keeps each rating that it has been asked for.
+    // For a host that works a rating out on first request and keeps it.
     for (const BikeData& bike : GameData::GetInstance().GetBikes()) {
         BikeRatingManager::GetInstance().GetBikeRating(bike, LevelHelper::GetMinLevels());
     }

@@ -12,7 +12,7 @@ HeadlessGame::HeadlessGame(World& world) : world_(world) {
     listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessGame::OnClockTicked);
 }
 
-void HeadlessGame::ShowCannotGoBackMessage() { world_.notices.push_back(Localize("STR_CANNOT_GO_BACK")); }
+void HeadlessGame::ShowCannotGoBackMessage() { Notify(Localize("STR_CANNOT_GO_BACK")); }
 
 void HeadlessGame::SetConnected(bool connected) {
     if (std::exchange(world_.connected, connected) == connected) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "headless/world.h"
 #include "host/services/game.h"
 
@@ -16,6 +19,8 @@ public:
     void CancelAllCursorsOnNextUpdate() override { cancelCursors_ = true; }
 
     World& GetWorld() { return world_; }
+    /// Tells the player something outside the game's own screens.
+    void Notify(std::string notice) { world_.notices.push_back(std::move(notice)); }
     void SetPaused(bool paused) { paused_ = paused; }
     /// Tells the game when this is a change.
     void SetConnected(bool connected);

@@ -15,18 +15,18 @@
 #include "headless/debug/headless_debug_manager.h"
 #include "headless/debug/headless_game_options.h"
 #include "headless/economy/headless_black_market.h"
+#include "headless/economy/headless_gasoline_manager.h"
+#include "headless/economy/headless_price_manager.h"
+#include "headless/economy/headless_rewards_helper.h"
+#include "headless/economy/headless_sorting_data.h"
 #include "headless/economy/headless_store.h"
 #include "headless/economy/headless_upgrades_helper.h"
-#include "headless/garage/headless_price_manager.h"
-#include "headless/garage/headless_rewards_helper.h"
-#include "headless/garage/headless_sorting_data.h"
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/online/headless_leaderboards.h"
 #include "headless/online/headless_link_manager.h"
 #include "headless/online/headless_player_data.h"
 #include "headless/online/headless_social_service.h"
 #include "headless/online/headless_version.h"
-#include "headless/profile/headless_gasoline_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/profile/headless_session.h"
 #include "headless/race/headless_race.h"
@@ -41,14 +41,13 @@
 #include "headless/rewards/prize_road.h"
 #include "headless/rewards/results_flow.h"
 #include "headless/rewards/reward_relay.h"
-#include "headless/scene/scene_content.h"
 #include "headless/screens/boss_intros.h"
 #include "headless/screens/chest_screens.h"
 #include "headless/screens/download_popup.h"
 #include "headless/screens/fuel_popups.h"
 #include "headless/screens/headless_top_bar.h"
 #include "headless/screens/low_rank_warning.h"
-#include "headless/screens/name_change_popup.h"
+#include "headless/screens/name_change_popups.h"
 #include "headless/screens/not_enough_popups.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/settings/headless_coppa_manager.h"
@@ -97,7 +96,6 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessStore>(content);
 
     // The race
-    InstallClips(host, content);
     host.Install<HeadlessRace>();
     host.Install<RacerRigs>(content);
     host.Install<HeadlessTraffic>(content);
@@ -113,7 +111,7 @@ void InstallServices(Host& host, const ContentFolder& content) {
     host.Install<HeadlessConsolationPrizeManager>(content);
     host.Install<StarTaskSetGenerator>();
     host.Install<HeadlessStarTaskManager>(content);
-    AddResultsFlow();
+    host.Install<ResultsFlow>();
     host.Install<PrizeRoad>();
 
     // Daily tasks and rewards
@@ -133,18 +131,18 @@ void InstallServices(Host& host, const ContentFolder& content) {
     // Screens
     host.Install<HeadlessTopBar>();
     host.Install<NotEnoughPopups>(content);
-    RegisterDownloadPopup();
+    host.Install<DownloadPopup>();
     host.Install<ChestScreens>();
-    RegisterNameChangePopups();
-    RegisterLowRankWarning();
-    RegisterFuelPopups();
+    host.Install<NameChangePopups>();
+    host.Install<LowRankWarning>();
+    host.Install<FuelPopups>();
     host.Install<BossIntros>();
 
     // Tutorials
     host.Install<ScriptTutorialPointGenerator>();
     host.Install<Situations>();
     host.Install<HeadlessTutorialManager>();
-    AddPreparation();
+    host.Install<Preparation>();
     host.Install<HeadlessRecollectionManager>();
 }
 

@@ -7,11 +7,11 @@
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
 #include "host/engine/widget_loader.h"
-#include "host/services/game_data.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/sprites_storage.h"
 #include "ui/card_info.h"
+#include "ui/reward_boxes.h"
 
 namespace quartermile::UI {
 namespace {
@@ -55,13 +55,12 @@ void UpgradeCardWidget::OnReleased() { ShowUpgradeCardInfo(card); }
 
 BikeSpecificUpgradeCardWidget::BikeSpecificUpgradeCardWidget(WidgetPtr tile, UpgradeCard shownCard)
     : UpgradeCardWidget(std::move(tile), std::move(shownCard)) {
-    ShowBikeNameAndLogo(*root, card.bikeId);
+    FillBikeNameAndLogo(*root, card.bikeId);
 }
 
 BlueprintCardWidget::BlueprintCardWidget(WidgetPtr tile, Blueprint shownBlueprint)
     : CardWidget(std::move(tile), shownBlueprint.count), card(std::move(shownBlueprint)) {
-    root->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(card.bikeId));
-    ShowBikeNameAndLogo(*root, card.bikeId);
+    FillBlueprintBox(*root, card);
 }
 
 std::unique_ptr<UpgradeCardWidget> CardFactory::CreateCard(const UpgradeCard& card) {
@@ -74,11 +73,6 @@ std::unique_ptr<UpgradeCardWidget> CardFactory::CreateCard(const UpgradeCard& ca
 
 std::unique_ptr<BlueprintCardWidget> CardFactory::CreateBlueprintCard(const Blueprint& blueprint) {
     return std::make_unique<BlueprintCardWidget>(LoadTile("/prefabs/blueprint", "blueprint_card_%u"), blueprint);
-}
-
-void ShowBikeNameAndLogo(const Widget& root, const BikeId& bikeId) {
-    root.Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(bikeId).fullName);
-    root.Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(bikeId));
 }
 
 void ShowUpgradeCardInfo(const UpgradeCard& card) {

@@ -63,10 +63,7 @@ public:
     static std::unique_ptr<BlueprintCardWidget> CreateBlueprintCard(const Blueprint& blueprint);
 };
 
-/// Fills "bike_name" and "bike_logo" below `root`.
-void ShowBikeNameAndLogo(const Widget& root, const BikeId& bikeId);
-
-/// Selects the card in the run record and asks for the popup that describes it.
+/// Selects the card in the session and asks for the popup that describes it.
 void ShowUpgradeCardInfo(const UpgradeCard& card);
 
 }  // namespace quartermile::UI

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "ui/career/reward_boxes.h"
+#include "ui/reward_boxes.h"
+#include "ui/reward_sprites.h"
 
 namespace quartermile {
 
@@ -11,7 +12,7 @@ void ShowDailyTaskReward(const Reward& reward, Widget& currencyBox, std::string_
     blueprintBox.SetVisible(reward.type == Reward::Type::Blueprint);
 
     if (currencyBox.IsVisible()) {
-        currencyBox.Require<Picture>("Movie")->SetSprite(GetCurrencyIcon(reward));
+        currencyBox.Require<Picture>("Movie")->SetSprite(RewardSpriteHelper::GetSprite(reward));
         currencyBox.Require<TextLabel>("number")->SetText(amountText);
     } else if (blueprintBox.IsVisible()) {
         FillBlueprintBox(blueprintBox, reward.blueprint);

@@ -9,9 +9,10 @@
 #include "host/engine/widgets.h"
 #include "host/services/game_logic.h"
 #include "ui/base.h"
-#include "ui/career/reward_boxes.h"
 #include "ui/daily_task_widgets.h"
 #include "ui/log_presses.h"
+#include "ui/reward_boxes.h"
+#include "ui/reward_sprites.h"
 
 namespace quartermile {
 namespace {
@@ -61,7 +62,7 @@ private:
 
         const auto reward = layout_->Require<TextLabel>("reward");
         reward->SetText(std::to_string(task.reward.currencyAmount));
-        reward->SetIcon(GetCurrencyIcon(task.reward));
+        reward->SetIcon(RewardSpriteHelper::GetSprite(task.reward));
 
         const ButtonPtr button = layout_->Require<ButtonBox>("redirection_btn");
         button->SetVisible(!task.IsCompleted());

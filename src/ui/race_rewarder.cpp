@@ -1,3 +1,5 @@
+#include "ui/race_rewarder.h"
+
 #include <algorithm>
 
 #include "host/engine/assertion.h"
@@ -10,7 +12,6 @@
 #include "host/services/race_event.h"
 #include "host/services/star_task.h"
 #include "ui/profile/profile_level.h"
-#include "ui/rewarder.h"
 
 namespace quartermile {
 namespace {
@@ -143,7 +144,7 @@ public:
 }  // namespace
 
 std::unique_ptr<RacePayout> UI::RewarderFactory::CreateRewarder() {
-    if (CurrentRaceInfo().gameMode == GameModeType::TestRide) return std::make_unique<TestRideRewarder>();
+    if (IsTestRide()) return std::make_unique<TestRideRewarder>();
     return std::make_unique<RaceRewarder>();
 }
 

@@ -5,11 +5,11 @@
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/player_profile.h"
+#include "host/services/shop_category.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
 #include "ui/level_display.h"
 #include "ui/profile/profile_state.h"
-#include "ui/shop/shop_category.h"
 
 namespace quartermile {
 namespace {

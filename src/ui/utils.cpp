@@ -1,8 +1,16 @@
 #include "ui/utils.h"
 
 #include "host/engine/assertion.h"
+#include "host/engine/localizer.h"
 
 namespace quartermile {
+
+bool UI::IsArabic() { return Localizer::GetInstance().GetLocale() == "ar"; }
+
+void UI::SetOffered(Widget& widget, bool offered) {
+    widget.SetVisible(offered);
+    widget.SetEnabled(offered);
+}
 
 std::vector<WidgetPtr> UI::FindInButtonStates(const Widget& button, std::string_view id) {
     std::vector<WidgetPtr> found;

@@ -10,6 +10,12 @@
 namespace quartermile {
 namespace UI {
 
+/// Whether the current language is the one that is written from right to left.
+bool IsArabic();
+
+/// Shows and enables the widget, or hides and disables it.
+void SetOffered(Widget& widget, bool offered);
+
 /// The widget `id` in each state of the button that has one.
 std::vector<WidgetPtr> FindInButtonStates(const Widget& button, std::string_view id);
 

@@ -3,7 +3,7 @@
 #include "host/services/race_event.h"
 #include "support/prize_screens.h"
 #include "support/race_test.h"
-#include "ui/rewarder.h"
+#include "ui/race_rewarder.h"
 
 namespace quartermile {
 namespace {

@@ -3,13 +3,13 @@
 #include <set>
 
 #include "console/widget_paths.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "headless/daily/headless_daily_task_manager.h"
 #include "headless/saves/save_manager.h"
 #include "headless/settings/headless_coppa_manager.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/top_bar.h"
+#include "host/services/tutorial_keys.h"
 
 namespace quartermile {
 namespace {

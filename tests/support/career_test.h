@@ -4,7 +4,7 @@
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
 #include "support/game_test.h"
-#include "ui/career/track_difficulty.h"
+#include "ui/track_difficulty.h"
 
 namespace quartermile {
 

@@ -1,4 +1,3 @@
-#include "ui/rewarder.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "host/services/game_data.h"
 #include "host/services/player_profile.h"
 #include "support/payout_test.h"
+#include "ui/race_rewarder.h"
 
 namespace quartermile {
 namespace {

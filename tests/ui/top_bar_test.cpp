@@ -5,9 +5,9 @@
 #include "host/services/game.h"
 #include "host/services/global_params.h"
 #include "host/services/player_profile.h"
+#include "host/services/shop_category.h"
 #include "support/game_test.h"
 #include "ui/profile/profile_state.h"
-#include "ui/shop/shop_category.h"
 
 namespace quartermile {
 namespace {

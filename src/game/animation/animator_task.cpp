@@ -14,7 +14,7 @@ constexpr std::string_view kCenterOfMassNode = "center_of_mass";
 constexpr std::string_view kDriverNode = "Driver";
 
 /// Drives the animators of one racer for as long as its entity exists.
-class AnimatorTask final : public FrameTask, EventReceiver {
+class AnimatorTask final : public FrameTask, private EventReceiver {
 public:
     AnimatorTask(std::shared_ptr<BikeAnimator> bikeAnimator, std::shared_ptr<CharacterAnimator> characterAnimator)
         : racer_(bikeAnimator->GetBike()),

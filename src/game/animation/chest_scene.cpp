@@ -131,7 +131,7 @@ private:
     }
 
     void EnableLight(bool enable) {
-        SceneWorld::GetInstance().GetCurrentLevel().EnableLights(!enable);
+        CurrentLevel().EnableLights(!enable);
         light_->enabled = enable;
     }
 
@@ -174,8 +174,7 @@ private:
     }
 
     void TriggerCardsPopUp() {
-        const bool onRaceLevel = SceneWorld::GetInstance().GetCurrentLevel().levelType == ZD_Type::Game;
-        GameLogic::EmitTrigger(onRaceLevel ? "chest_scene_to_chest_cards_game" : "chest_scene_to_popup_cards");
+        GameLogic::EmitTrigger(IsOnRaceLevel() ? "chest_scene_to_chest_cards_game" : "chest_scene_to_popup_cards");
         cardsPopUpTriggered_ = true;
     }
 

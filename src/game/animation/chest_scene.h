@@ -14,7 +14,7 @@ struct ChestSceneSensorReleasedEvent {};
 /// A fresh copy of the chest with its camera, light and particles; it is not in the world yet.
 std::shared_ptr<PrefabInstance> CloneChestContainer();
 
-/// Stages the chest of the run record's `chestType`, until the leave event.
+/// Stages the chest of the session's `chestType`, until the leave event.
 void OnChestSceneStateEnter(const ChestSceneEnterEvent&);
 void OnChestSceneStateLeave(const ChestSceneLeaveEvent&);
 

@@ -2,6 +2,7 @@
 
 #include "host/engine/frame_clock.h"
 #include "host/engine/tasks.h"
+#include "host/engine/units.h"
 #include "host/services/game.h"
 #include "host/services/scene_world.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using Params = RaceTrackSpawnDecoEvent::Params;
 
-constexpr float kMillisecondsPerSecond = 1000;
 constexpr int kStepsPerSegment = 8;
 
 /// A spline that goes from each position to the next in the time that the straight distance takes.
@@ -46,7 +46,7 @@ SplinePath3 BuildResampledSpline(const Params& params) {
     return TimeByDistance(positions, params);
 }
 
-class RaceTrackAnimDecoTask final : public FrameTask, EventReceiver {
+class RaceTrackAnimDecoTask final : public FrameTask, private EventReceiver {
 public:
     explicit RaceTrackAnimDecoTask(const Params& params) : deco_(params.deco), spline_(BuildResampledSpline(params)) {
         deco_->visible = false;

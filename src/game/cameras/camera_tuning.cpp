@@ -1,5 +1,7 @@
 #include "game/cameras/camera_tuning.h"
 
+#include "host/engine/units.h"
+
 namespace quartermile {
 
 WiggleTuning::WiggleTuning() {
@@ -10,7 +12,7 @@ WiggleTuning::WiggleTuning() {
 }
 
 WiggleTuning::Wiggle WiggleTuning::AtSpeed(float speed) const {
-    const float kmh = speed * 3.6f;
+    const float kmh = speed * kKmHPerMetreASecond;
     const float radius = RangeMapper{bikeSpeedLimits_, wiggleRadiusLimits_}.Map(kmh);
     return {RangeMapper{bikeSpeedLimits_, wiggleFrequencyLimits_}.Map(kmh), {0, radius, radius}};
 }

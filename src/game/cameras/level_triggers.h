@@ -12,8 +12,6 @@ inline constexpr std::string_view kEndRaceTrigger = "EndRaceTrigger";
 inline constexpr std::string_view kFinishCameraTrigger = "FinishCameraTrigger";
 
 /// Null when the loaded level lacks it.
-inline SceneEntityPtr FindTrigger(std::string_view name) {
-    return SceneWorld::GetInstance().GetCurrentLevel().FindEntityByPathString(name);
-}
+inline SceneEntityPtr FindTrigger(std::string_view name) { return CurrentLevel().FindEntityByPathString(name); }
 
 }  // namespace quartermile

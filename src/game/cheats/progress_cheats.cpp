@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "game/cheats/command_modules.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/services/build_constants.h"
 #include "host/services/coppa_manager.h"
 #include "host/services/daily_task_manager.h"
@@ -10,6 +9,7 @@
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/race_info_configurator.h"
 
 namespace quartermile {

@@ -26,11 +26,6 @@ void UIInputScheme::OnInit() {
     }
 }
 
-void UIInputScheme::SetButtonAvailable(std::string_view controlId, bool available) {
-    SetButtonEnabled(controlId, available);
-    SetButtonVisibility(controlId, available);
-}
-
 void DefaultUIInputScheme::OnInit() {
     UIInputScheme::OnInit();
     SetButtonAvailable(ControlId::kAcceleration, true);

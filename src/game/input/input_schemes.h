@@ -15,7 +15,6 @@ public:
 
 protected:
     void OnInit() override;
-    void SetButtonAvailable(std::string_view controlId, bool available);
 };
 
 /// An ordinary race: the throttle before the start, the gears and nitro from then on.

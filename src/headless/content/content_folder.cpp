@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "headless/content/scene_json.h"
 #include "host/engine/content_error.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
@@ -128,6 +129,7 @@ void ContentFolder::FillEngine() const {
     AddAllTexts(*this);
     CheckTextsOfLayouts();
     AddDefinitions(*this);
+    AddClips(*this);
 }
 
 }  // namespace quartermile

@@ -18,7 +18,8 @@ public:
     /// Every JSON file directly in a folder, in the order of their names.
     std::vector<DataReader> ReadAll(std::string_view relativeFolder) const;
 
-    /// Gives the engine its layouts (layouts/), texts (texts/LOCALE/) and definitions (data/definitions/).
+    /// Gives the engine its layouts (layouts/), texts (texts/LOCALE/), definitions (data/definitions/) and clips
+    /// (data/clips/).
     void FillEngine() const;
 
 private:

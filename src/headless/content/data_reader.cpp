@@ -117,6 +117,16 @@ std::vector<std::pair<std::string, DataReader>> DataReader::Members() const {
     return members;
 }
 
+std::vector<std::pair<std::string, DataReader>> DataReader::OptionalMembers(std::string_view key) const {
+    const std::optional<DataReader> member = Find(key);
+    return member ? member->Members() : std::vector<std::pair<std::string, DataReader>>();
+}
+
+bool DataReader::OptionalFlag(std::string_view key) const {
+    const std::optional<DataReader> member = Find(key);
+    return member && member->Bool();
+}
+
 void DataReader::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : Object().items()) {
         if (std::ranges::find(keys, key) == keys.end()) {

@@ -32,6 +32,10 @@ public:
     std::vector<DataReader> OptionalItems(std::string_view key) const;
     /// In the order of their keys.
     std::vector<std::pair<std::string, DataReader>> Members() const;
+    /// The members of the object under `key`; none when the key is absent.
+    std::vector<std::pair<std::string, DataReader>> OptionalMembers(std::string_view key) const;
+    /// The flag under `key`; false when the key is absent.
+    bool OptionalFlag(std::string_view key) const;
     /// Refuses any other key, so that a misspelt optional one is not passed over.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 

@@ -76,6 +76,11 @@ std::string ReadTextKey(const DataReader& data) {
     return ReadKnown(data, "English text for", [](const auto& key) { return Localizer::GetInstance().HasText(key); });
 }
 
+void CheckLabelKey(const DataReader& data) {
+    const std::string key = data.String();
+    if (!key.starts_with('$') || !Localizer::GetInstance().HasText(key.substr(1))) data.Fail("expected a known $KEY");
+}
+
 upgrades::Levels ReadLevels(const DataReader& data) {
     upgrades::Levels levels;
     if (!data.GetJson().is_object()) {

@@ -16,7 +16,6 @@ namespace quartermile {
 // The names of enumerators, for `DataReader::Named` and `NameOf`. Those of subsystems, rarities and reward types
 // come with host/services/reward_names.h.
 inline constexpr std::array<std::string_view, 4> kBikeClassNames{"A", "B", "C", "D"};
-inline constexpr std::array<std::string_view, 5> kTrackTypeNames{"Normal", "Boss", "SideJob", "StarTask", "TestRide"};
 inline constexpr std::array<std::string_view, 2> kTrackLengthNames{"QuarterMile", "HalfMile"};
 
 BikeId ReadBikeId(const DataReader& data);
@@ -25,6 +24,8 @@ NitroEffectId ReadNitroEffectId(const DataReader& data);
 CardsDropRule ReadCardsDropRule(const DataReader& data);
 /// A key, without its "$", that has an English text.
 std::string ReadTextKey(const DataReader& data);
+/// The same with its "$", as a definition gives it to a label.
+void CheckLabelKey(const DataReader& data);
 
 /// One level for all subsystems, or an object of levels by subsystem in which those left out are 0.
 upgrades::Levels ReadLevels(const DataReader& data);

@@ -7,7 +7,6 @@
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
 #include "host/engine/format.h"
-#include "host/engine/localizer.h"
 
 namespace quartermile {
 namespace {
@@ -51,11 +50,6 @@ void CheckRewardsOf(const DataReader& entity, const Entities& entities) {
 }
 
 }  // namespace
-
-void CheckTextKey(const DataReader& text) {
-    const std::string key = text.String();
-    if (!key.starts_with('$') || !Localizer::GetInstance().HasText(key.substr(1))) text.Fail("expected a known $KEY");
-}
 
 void CheckRewardDefinitions(const ContentFolder& content) {
     Entities entities;

@@ -8,7 +8,7 @@ namespace quartermile {
 
 /// The navigation around daily tasks and rewards that no screen asks for. Its popups wait for the lobby or the
 /// daily-task screen, so they never come between a race and its prizes, or into a purchase.
-class DailyFlow final : public EventReceiver {
+class DailyFlow final : private EventReceiver {
 public:
     DailyFlow();
 

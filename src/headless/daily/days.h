@@ -10,11 +10,11 @@ namespace quartermile {
 inline constexpr Timestamp kSecondsPerDay = 24 * 3600;
 
 /// Whole days since 1970. A day ends at midnight, UTC.
-inline int Today() { return static_cast<int>(WallClock::GetInstance().Now() / kSecondsPerDay); }
+inline int Today() { return static_cast<int>(Now() / kSecondsPerDay); }
 
 /// 0 for a day that is over.
 inline int SecondsToEndOf(int day) {
-    const Timestamp left = (Timestamp{day} + 1) * kSecondsPerDay - WallClock::GetInstance().Now();
+    const Timestamp left = (Timestamp{day} + 1) * kSecondsPerDay - Now();
     return static_cast<int>(std::clamp<Timestamp>(left, 0, std::numeric_limits<int>::max()));
 }
 

@@ -14,9 +14,8 @@ namespace quartermile {
 HeadlessDailyRewardsManager::HeadlessDailyRewardsManager(const ContentFolder& content) {
     for (const DataReader& day : content.Read("data/daily.json")["calendar"].Items(1)) {
         day.AllowOnly({"reward", "critical"});
-        const std::optional<DataReader> critical = day.Find("critical");
         rewards_.push_back(ReadReward(day["reward"]));
-        rewards_.back().isCritical = critical && critical->Bool();
+        rewards_.back().isCritical = day.OptionalFlag("critical");
     }
     Hosted<SaveManager>().Add("dailyRewards", *this);
 }

@@ -11,7 +11,7 @@ class ContentFolder;
 
 /// One reward on every day after the player's first. A missed day forfeits nothing, and after its last reward the
 /// calendar begins again.
-class HeadlessDailyRewardsManager final : public DailyRewardsManager, public SaveSection {
+class HeadlessDailyRewardsManager final : public DailyRewardsManager, private SaveSection {
 public:
     explicit HeadlessDailyRewardsManager(const ContentFolder& content);
 
@@ -24,11 +24,11 @@ public:
     /// Whether the reward last claimed was a chest.
     bool WasChestClaimed() const;
 
+private:
     void Reset() override;
     void Load(const DataReader& data) override;
     Json Save() const override;
 
-private:
     std::vector<Reward> rewards_;
     int claimedCount_ = 0;
     /// The day of the last claim, or before any the player's first day.

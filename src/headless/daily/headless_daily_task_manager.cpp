@@ -4,7 +4,6 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
-#include "headless/content/reward_definitions.h"
 #include "headless/daily/days.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/rewards/credit_reward.h"
@@ -17,8 +16,8 @@ namespace {
 const ScriptDailyTaskGenerator& Generator() { return ScriptDailyTaskGenerator::GetInstance(); }
 
 void CheckDefinition(const DataReader& task) {
-    CheckTextKey(task["Name"]);
-    CheckTextKey(task["Description"]);
+    CheckLabelKey(task["Name"]);
+    CheckLabelKey(task["Description"]);
     task["NeededExecutionCount_StartValue"].Int();
     task["NeededExecutionCount_Step"].Float();
     task["NeededExecutionCount_Limit"].Int();

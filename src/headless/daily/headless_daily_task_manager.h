@@ -12,7 +12,7 @@ class ContentFolder;
 
 /// Has a set built once the logic has loaded, and a new one on each later day. A task is paid in the same frame, and
 /// so in the same save, in which it is completed.
-class HeadlessDailyTaskManager final : public DailyTaskManager, public SaveSection, public EventReceiver {
+class HeadlessDailyTaskManager final : public DailyTaskManager, public SaveSection, private EventReceiver {
 public:
     explicit HeadlessDailyTaskManager(const ContentFolder& content);
     ~HeadlessDailyTaskManager() override;

@@ -60,9 +60,7 @@ void HeadlessChestGenerator::OpenChest(const Chest&) { Game::GetInstance().Dispa
 
 int HeadlessChestGenerator::GetTotalCardsCount(std::string_view cardsRule) const {
     int total = 0;
-    for (std::size_t rarity = 0; rarity < std::size(kRarityNames); ++rarity) {
-        total += GetGuaranteedCardsCount(cardsRule, static_cast<Card::Rarity>(rarity));
-    }
+    for (const Card::Rarity rarity : Card::kRarities) total += GetGuaranteedCardsCount(cardsRule, rarity);
     return total;
 }
 

@@ -16,7 +16,7 @@ public:
     explicit HeadlessChestGenerator(const ContentFolder& content);
 
     /// Cards of one kind make one entry. A drawn bike-specific card is for a bike that the player owns.
-    /// The run record's `chestType` becomes the rule's.
+    /// The session's `chestType` becomes the rule's.
     ChestPtr GenerateChest(std::string_view cardsRule) override;
     void OpenChest(const Chest& chest) override;
     int GetTotalCardsCount(std::string_view cardsRule) const override;

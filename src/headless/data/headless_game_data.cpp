@@ -132,9 +132,8 @@ const SaleTerms& HeadlessGameData::GetSaleTerms(std::string_view itemId) const {
 }
 
 std::string HeadlessGameData::AddItem(const DataReader& item) {
-    const std::optional<DataReader> needsDownload = item.Find("needsDownload");
     const SaleTerms terms{ReadOptionalAmount(item, "soft"), ReadOptionalAmount(item, "hard"),
-                          needsDownload && needsDownload->Bool()};
+                          item.OptionalFlag("needsDownload")};
     std::string id = item["id"].String();
     if (id.empty()) item["id"].Fail("expected an id");
     if (!saleTerms_.emplace(id, terms).second) item["id"].Fail(Format("another item has the id \"%s\"", id));

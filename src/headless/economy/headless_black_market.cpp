@@ -20,8 +20,6 @@ namespace {
 constexpr std::size_t kOfferCount = 3;
 constexpr int kHighestCost = 100'000;
 
-Timestamp Now() { return WallClock::GetInstance().Now(); }
-
 /// Only the market listens for the event, so it does not matter which screen is shown.
 void UpdateScreen() {
     if (const LayoutPtr screen = Hosted<StateMachine>().GetScreenLayout()) screen->Dispatch(BlackMarketUpdateEvent{});

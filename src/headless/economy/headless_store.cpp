@@ -2,9 +2,9 @@
 
 #include "headless/content/content_folder.h"
 #include "headless/content/data_reader.h"
+#include "headless/content/item_json.h"
 #include "headless/data/headless_chest_generator.h"
 #include "host/engine/format.h"
-#include "host/engine/localizer.h"
 
 namespace quartermile {
 namespace {
@@ -47,12 +47,10 @@ StoreItemInfo HeadlessStore::AddBox(const DataReader& data, int softPrice, int h
     StoreItemInfo box = ReadItem(data);
     box.prices[Tokens].price = softPrice;
     box.prices[Gold].price = hardPrice;
-    box.localizationName = data["name"].String();
-    if (!Localizer::GetInstance().HasText(box.localizationName)) data["name"].Fail("there is no such text");
+    box.localizationName = ReadTextKey(data["name"]);
 
     const auto& generator = Hosted<HeadlessChestGenerator>();
-    const CardsDropRule rule = data["rule"].String();
-    if (!generator.HasRule(rule)) data["rule"].Fail(Format("there is no chest rule \"%s\"", rule));
+    const CardsDropRule rule = ReadCardsDropRule(data["rule"]);
     // A purchase credits only the cards, so the player would pay for blueprints and never get them.
     if (generator.HoldsBlueprints(rule)) data["rule"].Fail("a box cannot hold blueprints");
     if (!chests_.emplace(box.ingameId, ShopChestInfo{rule, generator.GetType(rule)}).second) {

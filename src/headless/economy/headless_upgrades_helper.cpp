@@ -67,7 +67,7 @@ upgrades::UpgradePrice ReadPrice(const DataReader& data) {
 HeadlessUpgradesHelper::HeadlessUpgradesHelper(const ContentFolder& content) {
     const DataReader data = content.Read("data/upgrades.json");
     for (const BikeClass bikeClass : {BikeClass::A, BikeClass::B, BikeClass::C, BikeClass::D}) {
-        const std::string_view name = kBikeClassNames[static_cast<std::size_t>(bikeClass)];
+        const std::string_view name = NameOf(bikeClass, kBikeClassNames);
         auto& prices = prices_[bikeClass];
         for (const DataReader& price : data[name].Items()) prices.push_back(ReadPrice(price));
         if (std::ssize(prices) != ToInt(Level::Level6)) data[name].Fail("expected a price for each of the 6 levels");

@@ -21,7 +21,6 @@ bool CanSeeFriends() { return online::IsLoggedInFacebook() && online::IsFriendsP
 
 LeaderboardRival ReadRival(const DataReader& data, int number) {
     data.AllowOnly({"name", "country", "score", "level", "garageValue", "wins", "friend", "retired"});
-    const auto flag = [&](std::string_view key) { return data.Find(key) && data[key].Bool(); };
     const std::string name = data["name"].String();
     return {.posted = {.displayName = name,
                        .score = data["score"].Int(),
@@ -29,10 +28,10 @@ LeaderboardRival ReadRival(const DataReader& data, int number) {
                                         .garageValue = data["garageValue"].Int(),
                                         .winCount = data["wins"].Int(),
                                         .nickName = name,
-                                        .socialName = flag("friend") ? name : "",
+                                        .socialName = data.OptionalFlag("friend") ? name : "",
                                         .generatedName = Format("Rider%05d", number),
-                                        .noLongerUse = flag("retired")}},
-            .isFriend = flag("friend")};
+                                        .noLongerUse = data.OptionalFlag("retired")}},
+            .isFriend = data.OptionalFlag("friend")};
 }
 
 }  // namespace
@@ -147,8 +146,7 @@ HeadlessLeaderboard& HeadlessLeaderboardMgr::GetLeaderboard(std::string_view nam
 
 void HeadlessLeaderboardMgr::OnClockTicked() {
     if (!Game::GetInstance().HasInternetConnection()) return;
-    for (auto& [name, board] : boards_)
-        board.Advance(FrameClock::GetInstance().GetUnscaledFrameLength(), serviceWorks_);
+    for (auto& [name, board] : boards_) board.Advance(RealFrameTime(), serviceWorks_);
 }
 
 }  // namespace quartermile

@@ -60,7 +60,7 @@ private:
 };
 
 /// A worldwide and a regional board, both with the highest score first.
-class HeadlessLeaderboardMgr final : public LeaderboardMgr {
+class HeadlessLeaderboardMgr final : public LeaderboardMgr, private EventReceiver {
 public:
     explicit HeadlessLeaderboardMgr(const ContentFolder& content);
 
@@ -75,7 +75,6 @@ private:
 
     std::map<std::string, HeadlessLeaderboard, std::less<>> boards_;
     bool serviceWorks_ = true;
-    ListenerGroup listeners_;
 };
 
 }  // namespace quartermile

@@ -9,7 +9,7 @@ namespace quartermile {
 
 void HeadlessLinkManager::Open(std::string_view page) {
     WriteLog("LinkManager: %s", page);
-    Hosted<HeadlessGame>().GetWorld().notices.push_back(Format("The browser opens: %s", page));
+    Hosted<HeadlessGame>().Notify(Format("The browser opens: %s", page));
 }
 
 }  // namespace quartermile

@@ -139,7 +139,7 @@ void HeadlessPlayerData::AddToStateGraph() {
 
 void HeadlessPlayerData::OnClockTicked() {
     if (secondsToLobby_) {
-        *secondsToLobby_ -= FrameClock::GetInstance().GetUnscaledFrameLength();
+        *secondsToLobby_ -= RealFrameTime();
         if (*secondsToLobby_ > 0) return;
         secondsToLobby_.reset();
         GameLogic::EmitTrigger("start_over_in_lobby");
@@ -181,8 +181,7 @@ void HeadlessPlayerData::ReplaceProfile(const DataReader& save) {
     try {
         Hosted<SaveManager>().ReplaceProfile(save);
     } catch (const ContentError& error) {
-        Hosted<HeadlessGame>().GetWorld().notices.push_back(
-            Format("%s. The game goes on with the profile on this device.", error.what()));
+        Hosted<HeadlessGame>().Notify(Format("%s. The game goes on with the profile on this device.", error.what()));
         return;
     }
     Game::GetInstance().Dispatch(PlayerProfileDetailResetEvent{ProfileDetail::All});

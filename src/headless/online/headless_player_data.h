@@ -13,7 +13,7 @@ class ContentFolder;
 
 /// Holds what the online side has sent, and shows it once the player is at rest on a screen that can take it.
 /// A save is a document of `SaveManager::ExportProfile`. What is not answered when the game ends is forgotten.
-class HeadlessPlayerData final : public OnlinePlayerData {
+class HeadlessPlayerData final : public OnlinePlayerData, private EventReceiver {
 public:
     explicit HeadlessPlayerData(const ContentFolder& content);
 
@@ -51,7 +51,6 @@ private:
     std::optional<CCGift> gift_;
     /// How long the remote profile, already installed, keeps the player waiting.
     std::optional<float> secondsToLobby_;
-    ListenerGroup listeners_;
 };
 
 }  // namespace quartermile

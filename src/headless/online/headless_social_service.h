@@ -12,7 +12,7 @@ namespace quartermile {
 class ContentFolder;
 
 /// A login stays pending until the world answers it. A finished one belongs to the device and outlasts a restart.
-class HeadlessSocialService final : public SocialService, private SaveSection {
+class HeadlessSocialService final : public SocialService, private SaveSection, private EventReceiver {
 public:
     explicit HeadlessSocialService(const ContentFolder& content);
 
@@ -54,7 +54,6 @@ private:
     Stage stage_ = Stage::LoggedOut;
     std::string accountName_;
     bool friendsAllowed_ = false;
-    ListenerGroup listeners_;
 };
 
 }  // namespace quartermile

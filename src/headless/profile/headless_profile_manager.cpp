@@ -36,7 +36,7 @@ void HeadlessProfileManager::Load(const DataReader& data) { profile_ = HeadlessP
 Json HeadlessProfileManager::Save() const { return profile_.Save(); }
 
 void HeadlessProfileManager::OnClockTicked() {
-    uncountedPlayTime_ += FrameClock::GetInstance().GetUnscaledFrameLength();
+    uncountedPlayTime_ += RealFrameTime();
     const int seconds = static_cast<int>(uncountedPlayTime_);
     uncountedPlayTime_ -= static_cast<float>(seconds);
     profile_.AddPlayTime(seconds);

@@ -9,7 +9,7 @@
 namespace quartermile {
 
 /// Owns the player's profile, keeps it in the save, and tells it of races and of time played.
-class HeadlessProfileManager final : public PlayerProfileManager, private SaveSection {
+class HeadlessProfileManager final : public PlayerProfileManager, private SaveSection, private EventReceiver {
 public:
     /// Where a save, or a document of `SaveManager::ExportProfile`, holds the profile.
     static constexpr std::string_view kSectionName = "profile";
@@ -31,7 +31,6 @@ private:
 
     HeadlessProfile profile_;
     float uncountedPlayTime_ = 0;
-    ListenerGroup listeners_;
 };
 
 /// The player's profile, with what only the host may do to it.

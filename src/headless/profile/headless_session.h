@@ -8,7 +8,7 @@ namespace quartermile {
 
 /// Starts each run from the bike, helmet and trail last equipped. The screens equip them by writing the session's
 /// fields, so it watches those.
-class HeadlessSession final : public GameSession, private SaveSection {
+class HeadlessSession final : public GameSession, private SaveSection, private EventReceiver {
 public:
     HeadlessSession();
 
@@ -34,7 +34,6 @@ private:
     const NitroEffectId& GetEquippedTrail() const;
 
     Equipment noticed_;
-    ListenerGroup listeners_;
 };
 
 }  // namespace quartermile

@@ -34,6 +34,7 @@ Json ProfileGarage::Save() const {
 
 std::vector<BikeId> ProfileGarage::GetBikeIds() const {
     std::vector<BikeId> ids;
+    ids.reserve(bikes_.size());
     for (const ObtainedBike& bike : bikes_) ids.push_back(bike.bikeId);
     return ids;
 }

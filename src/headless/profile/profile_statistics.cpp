@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/profile/saturating.h"
+#include "host/engine/units.h"
 
 namespace quartermile {
 namespace {
 
-constexpr float kMetresPerMile = 1609.34f;
 constexpr float kLongestDistance = 1e9f;
 
 constexpr std::pair<const char*, int PlayerStatistics::*> kCounts[]{

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/engine/curves.h"
+#include "host/engine/units.h"
 
 namespace quartermile {
 namespace {
@@ -64,7 +65,7 @@ constexpr float kExtremeNitroWindow = 1.0f;
 
 /// The share of its speed that a bike loses in a second beyond the line.
 constexpr float kRollOutDrag = 0.1f;
-constexpr float k100KmH = 100 / 3.6f;
+constexpr float k100KmH = 100 / kKmHPerMetreASecond;
 
 const Gear& GearOf(int gear) { return kGears[static_cast<std::size_t>(gear - 1)]; }
 

@@ -38,7 +38,7 @@ RacerResult ProjectResult(BikePhysics bike) {
 
 /// Undoes what a lesson or a camera has slowed or silenced.
 void RestoreTimeAndSounds() {
-    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SetTimeScale(1);
     SoundPlayer::GetInstance().ResumeAll();
 }
 

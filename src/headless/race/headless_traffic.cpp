@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "headless/content/scene_json.h"
 #include "headless/race/headless_dodge_behaviour.h"
-#include "headless/scene/scene_content.h"
 #include "host/engine/frame_clock.h"
 #include "host/services/game.h"
 #include "host/services/race_event.h"
@@ -72,7 +72,7 @@ void HeadlessTraffic::Spawn(const Decoration& decoration) {
     entity->name = decoration.name;
     entity->visible = false;
     entity->CreateModel();
-    SceneWorld::GetInstance().GetCurrentLevel().entities.push_back(entity);
+    CurrentLevel().entities.push_back(entity);
 
     RaceTrackSpawnDecoEvent event{decoration.params};
     event.params.deco = entity;

@@ -13,7 +13,7 @@ namespace quartermile {
 
 /// The cars in the racers' lanes, and the decorations that drive by as the player comes near (data/traffic.json).
 /// Both are the same in every race, and neither slows a racer.
-class HeadlessTraffic final : public Traffic, EventReceiver {
+class HeadlessTraffic final : public Traffic, private EventReceiver {
 public:
     explicit HeadlessTraffic(const ContentFolder& content);
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <charconv>
 
+#include "host/engine/units.h"
 #include "host/services/game_settings.h"
 
 namespace quartermile {
 namespace {
 
-constexpr float kKmHPerMetreASecond = 3.6f;
 constexpr float kMphPerMetreASecond = 2.23694f;
 
 std::string_view ShiftLightText(GearBox::ShiftQuality quality) {

@@ -60,7 +60,7 @@ void RaceCameras::AddTrigger(std::string name, float startY) {
     trigger->position.y = startY + kTriggerSize.y / 2;
     trigger->Watch(Race().player);
     trigger->Watch(Race().enemy);
-    SceneWorld::GetInstance().GetCurrentLevel().entities.push_back(trigger);
+    CurrentLevel().entities.push_back(trigger);
 }
 
 void RaceCameras::OnLevelClearing() {

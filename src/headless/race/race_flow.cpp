@@ -52,7 +52,7 @@ void RaceFlow::LeavePhase() {
 void RaceFlow::OnSimulate() {
     if (instruments_) ShowInstruments();
     if (!nextTrigger_) return;
-    nextTrigger_->secondsLeft -= FrameClock::GetInstance().GetUnscaledFrameLength();
+    nextTrigger_->secondsLeft -= RealFrameTime();
     if (nextTrigger_->secondsLeft > 0) return;
     GameLogic::EmitTrigger(nextTrigger_->name);
     nextTrigger_.reset();

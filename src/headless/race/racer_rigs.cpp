@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "headless/data/headless_game_data.h"
-#include "headless/scene/scene_content.h"
+#include "headless/content/item_json.h"
+#include "headless/content/scene_json.h"
 #include "host/services/race_event.h"
 
 namespace quartermile {
@@ -77,8 +77,7 @@ RacerRigs::RacerRigs(const ContentFolder& content) {
     clips_ = ReadClips(file["clips"], kMandatoryClips);
     optionalClips_ = ReadClips(file["optionalClips"], {});
     for (const DataReader& bike : file["bikesWithoutOptionalClips"].Items()) {
-        if (!Hosted<HeadlessGameData>().FindBike(bike.String())) bike.Fail("there is no such bike");
-        bikesWithoutOptionalClips_.insert(bike.String());
+        bikesWithoutOptionalClips_.insert(ReadBikeId(bike));
     }
 
     listeners_.Add(Hosted<HostEvents>(), this, &RacerRigs::OnLevelBuilding);

@@ -11,7 +11,7 @@
 namespace quartermile {
 
 /// Gives the racers of each race their skeletons and clips (data/racer_rig.json). Installed after the race.
-class RacerRigs final : EventReceiver {
+class RacerRigs final : private EventReceiver {
 public:
     explicit RacerRigs(const ContentFolder& content);
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/content/content_folder.h"
-#include "headless/content/reward_definitions.h"
+#include "headless/content/item_json.h"
 #include "host/engine/format.h"
 
 namespace quartermile {
@@ -15,8 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kStatusNames{"InProgress", "Completed", "Claimed"};
 
 void CheckDefinition(const DataReader& achievement) {
-    CheckTextKey(achievement["Name"]);
-    CheckTextKey(achievement["Description"]);
+    CheckLabelKey(achievement["Name"]);
+    CheckLabelKey(achievement["Description"]);
     achievement["Icon"].String();
 
     const std::vector<DataReader> levels = achievement["Levels"].Items();
@@ -62,7 +62,7 @@ Json HeadlessAchievementManager::Save() const {
     Json entries = Json::array();
     for (const AchievementSaving& saving : savings_) {
         entries.push_back({{"id", saving.id},
-                           {"status", kStatusNames[static_cast<std::size_t>(saving.status)]},
+                           {"status", NameOf(saving.status, kStatusNames)},
                            {"value", saving.currentValue},
                            {"level", saving.currentLevel}});
     }

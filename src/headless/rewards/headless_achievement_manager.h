@@ -11,17 +11,17 @@ namespace quartermile {
 class ContentFolder;
 
 /// Has the achievements built once the logic has loaded, and again whenever its section of the save is replaced.
-class HeadlessAchievementManager final : public AchievementManager, public SaveSection, public EventReceiver {
+class HeadlessAchievementManager final : public AchievementManager, private SaveSection, private EventReceiver {
 public:
     explicit HeadlessAchievementManager(const ContentFolder& content);
 
     const Achievements& GetAchievements() override { return achievements_.Get(); }
 
+private:
     void Reset() override;
     void Load(const DataReader& data) override;
     Json Save() const override;
 
-private:
     void Rebuild();
     void Record(const Achievement& achievement);
 

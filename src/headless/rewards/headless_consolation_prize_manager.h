@@ -8,7 +8,7 @@ namespace quartermile {
 class ContentFolder;
 
 /// Has the prizes built with every race level, a restart included, and keeps them until that level is cleared.
-class HeadlessConsolationPrizeManager final : public ConsolationPrizeManager, public EventReceiver {
+class HeadlessConsolationPrizeManager final : public ConsolationPrizeManager, private EventReceiver {
 public:
     explicit HeadlessConsolationPrizeManager(const ContentFolder& content);
 

@@ -12,7 +12,7 @@ class ContentFolder;
 
 /// Has every season's set built when the game starts, and keeps the raced task's objectives subscribed for as long as
 /// its level is loaded. The stars themselves are kept by the profile.
-class HeadlessStarTaskManager final : public StarTaskManager, public EventReceiver {
+class HeadlessStarTaskManager final : public StarTaskManager, private EventReceiver {
 public:
     explicit HeadlessStarTaskManager(const ContentFolder& content);
 

@@ -9,7 +9,7 @@ namespace quartermile {
 
 /// Leads from the race results through a screen for each prize that was paid. The graph asks "prizeIsDue" and runs
 /// "openNextPrize"; what is still due when the race level goes is never shown.
-class PrizeRoad final : EventReceiver {
+class PrizeRoad final : private EventReceiver {
 public:
     PrizeRoad();
 

@@ -13,8 +13,6 @@
 namespace quartermile {
 namespace {
 
-bool IsTestRide() { return CurrentRaceInfo().gameMode == GameModeType::TestRide; }
-
 bool UsesFuel() { return Build().VERSION_IS_FREEMIUM && !IsTestRide(); }
 
 bool RaceCostsFuel() { return UsesFuel() && !Cheats::CheatParams::GetInstance().RacesDontRequireFuel; }
@@ -51,7 +49,7 @@ void FillResults() {
 
 }  // namespace
 
-void AddResultsFlow() {
+ResultsFlow::ResultsFlow() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddAction("fillResults", FillResults);
     machine.AddAction("takeRaceFuel", TakeRaceFuel);

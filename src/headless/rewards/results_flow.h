@@ -3,6 +3,9 @@
 namespace quartermile {
 
 /// Gives the state graph the host's part of the results screen: the race times, and the offer to race again.
-void AddResultsFlow();
+class ResultsFlow final {
+public:
+    ResultsFlow();
+};
 
 }  // namespace quartermile

@@ -6,7 +6,7 @@ namespace quartermile {
 
 /// Passes what happens outside a race on to `RewardEvents`, and credits the helmets and trails that a payout only
 /// announces.
-class RewardRelay final : public EventReceiver {
+class RewardRelay final : private EventReceiver {
 public:
     RewardRelay();
 

@@ -10,13 +10,13 @@
 #include "host/services/chest_scene_events.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
+#include "host/services/shop_category.h"
 
 namespace quartermile {
 namespace {
 
 void OpenShopOnBoxes() {
-    constexpr int kBoxesPage = 2;
-    Session().blackboard.SetIntValue("shop.currentCategory", kBoxesPage);
+    SelectShopCategory(ShopCategoryId::Boxes);
     GameLogic::EmitTrigger("to_GS_ChestShop");
 }
 

@@ -5,8 +5,8 @@
 namespace quartermile {
 
 /// The host's part in opening chests and spending their cards: it starts the chest scene, runs its entities, sees
-/// that it ends however it is left, keeps the run record's flags, and has the popup that says where to get cards.
-class ChestScreens final : EventReceiver {
+/// that it ends however it is left, keeps the session's flags, and has the popup that says where to get cards.
+class ChestScreens final : private EventReceiver {
 public:
     ChestScreens();
 

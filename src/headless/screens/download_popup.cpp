@@ -38,7 +38,7 @@ private:
 
 }  // namespace
 
-void RegisterDownloadPopup() {
+DownloadPopup::DownloadPopup() {
     RegisterNativeLayout<DownloadContentPopUp>("DownloadContentPopUp", "popups/download_content");
 }
 

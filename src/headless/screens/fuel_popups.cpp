@@ -111,15 +111,14 @@ private:
 
 }  // namespace
 
-void RegisterFuelPopups() {
+FuelPopups::FuelPopups() {
     RegisterNativeLayout<NeedsToRefuelPopUp>("NeedsToRefuelPopUp", "popups/needs_to_refuel");
     RegisterNativeLayout<BikeIsRefuelingPopUp>("BikeIsRefuelingPopUp", "popups/bike_is_refueling");
 
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddCondition("bikeIsRefueling", [] { return Gasoline().IsRefueling(CurrentBike()); });
     machine.AddCondition("tankIsFull", [] { return Gasoline().IsTankFull(CurrentBike()); });
-    machine.AddAction("sayTankIsFull",
-                      [] { Hosted<HeadlessGame>().GetWorld().notices.push_back(Localize("STR_REFUEL_NOT_NEEDED")); });
+    machine.AddAction("sayTankIsFull", [] { Hosted<HeadlessGame>().Notify(Localize("STR_REFUEL_NOT_NEEDED")); });
 }
 
 }  // namespace quartermile

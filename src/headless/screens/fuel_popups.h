@@ -4,6 +4,9 @@ namespace quartermile {
 
 /// The two popups about the current bike's tank: one offers a timed refuel, the other offers to end it at once.
 /// Gives the graph the conditions "bikeIsRefueling" and "tankIsFull".
-void RegisterFuelPopups();
+class FuelPopups final {
+public:
+    FuelPopups();
+};
 
 }  // namespace quartermile

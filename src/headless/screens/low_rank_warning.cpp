@@ -39,6 +39,6 @@ private:
 
 }  // namespace
 
-void RegisterLowRankWarning() { RegisterNativeLayout<LowRankPopUp>("LowRankPopUp", "popups/low_rank"); }
+LowRankWarning::LowRankWarning() { RegisterNativeLayout<LowRankPopUp>("LowRankPopUp", "popups/low_rank"); }
 
 }  // namespace quartermile

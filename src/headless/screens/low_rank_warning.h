@@ -3,6 +3,9 @@
 namespace quartermile {
 
 /// The popup that warns of a hard race and, if the player insists, takes its fuel and starts it.
-void RegisterLowRankWarning();
+class LowRankWarning final {
+public:
+    LowRankWarning();
+};
 
 }  // namespace quartermile

@@ -11,9 +11,9 @@ namespace {
 
 constexpr double kSecondsToRestart = 1;
 
-double Now() { return WallClock::GetInstance().NowExactly(); }
+double NowExactly() { return WallClock::GetInstance().NowExactly(); }
 
-void Tell(std::string_view textKey) { Hosted<HeadlessGame>().GetWorld().notices.push_back(Localize(textKey)); }
+void Tell(std::string_view textKey) { Hosted<HeadlessGame>().Notify(Localize(textKey)); }
 
 }  // namespace
 
@@ -23,19 +23,19 @@ void HeadlessAppUtils::ScheduleRestart() {
     WriteLog("AppUtils: restart scheduled");
     if (endOfRun_) return;
     Tell("STR_APP_RESTARTS");
-    endOfRun_ = Now() + kSecondsToRestart;
+    endOfRun_ = NowExactly() + kSecondsToRestart;
 }
 
 void HeadlessAppUtils::ExitApplication(bool restart) {
     WriteLog("AppUtils: exit");
     Tell(restart ? "STR_APP_RESTARTS" : "STR_APP_EXITS");
-    endOfRun_ = Now();
+    endOfRun_ = NowExactly();
 }
 
 std::string HeadlessAppUtils::SecondsToTimeString(int seconds) const {
     return Format("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-bool HeadlessAppUtils::IsRunOver() const { return endOfRun_ && Now() >= *endOfRun_; }
+bool HeadlessAppUtils::IsRunOver() const { return endOfRun_ && NowExactly() >= *endOfRun_; }
 
 }  // namespace quartermile

@@ -8,7 +8,7 @@ namespace quartermile {
 
 /// Keeps the settings and the localizer's language. They belong to the device, so they stay when the profile is
 /// replaced, and are stored also while profile saving is off.
-class HeadlessGameSettings final : public GameSettings, private SaveSection {
+class HeadlessGameSettings final : public GameSettings, private SaveSection, private EventReceiver {
 public:
     HeadlessGameSettings();
 
@@ -34,7 +34,6 @@ private:
     void NoticeChanges();
 
     Choices noticed_;
-    ListenerGroup listeners_;
 };
 
 }  // namespace quartermile

@@ -15,12 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 2> kLevelNames{"Game", "Menu"};
 constexpr std::array<std::string_view, 2> kEditionNames{"freemium", "premium"};
 
-void CheckKeys(const DataReader& object, std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : object.Members()) {
-        if (std::ranges::find(known, key) == known.end()) value.Fail("unknown key");
-    }
-}
-
 std::vector<DataReader> OneOrMany(const DataReader& value) {
     return value.GetJson().is_array() ? value.Items() : std::vector{value};
 }
@@ -38,24 +32,14 @@ std::string ReadName(const DataReader& object, std::string_view key) {
     return value ? value->String() : "";
 }
 
-bool ReadFlag(const DataReader& object, std::string_view key) {
-    const auto value = object.Find(key);
-    return value && value->Bool();
-}
-
-std::vector<std::pair<std::string, DataReader>> MembersOf(const DataReader& object, std::string_view key) {
-    const auto value = object.Find(key);
-    return value ? value->Members() : std::vector<std::pair<std::string, DataReader>>{};
-}
-
 State ReadState(const std::string& name, const DataReader& data) {
-    CheckKeys(data, {"layout", "level", "edition", "popup", "topBar", "groups", "buttons", "back", "onEnter", "onShown",
-                     "onLeave"});
+    data.AllowOnly({"layout", "level", "edition", "popup", "topBar", "groups", "buttons", "back", "onEnter", "onShown",
+                    "onLeave"});
     State state{.name = name,
                 .place = data.GetPlace(),
                 .layout = ReadName(data, "layout"),
-                .isPopup = ReadFlag(data, "popup"),
-                .showsTopBar = ReadFlag(data, "topBar"),
+                .isPopup = data.OptionalFlag("popup"),
+                .showsTopBar = data.OptionalFlag("topBar"),
                 .back = ReadName(data, "back"),
                 .onEnter = ReadNames(data, "onEnter"),
                 .onShown = ReadNames(data, "onShown"),
@@ -69,7 +53,7 @@ State ReadState(const std::string& name, const DataReader& data) {
     }
     for (const std::string& group : ReadNames(data, "groups")) state.groups.insert(group);
     if (state.isPopup) state.groups.insert("popup");
-    for (const auto& [button, trigger] : MembersOf(data, "buttons")) state.buttons[button] = trigger.String();
+    for (const auto& [button, trigger] : data.OptionalMembers("buttons")) state.buttons[button] = trigger.String();
     return state;
 }
 
@@ -87,13 +71,13 @@ void CheckSelector(const StateGraph& graph, const std::string& selector, const D
 }
 
 Move ReadMove(const StateGraph& graph, const DataReader& data) {
-    CheckKeys(data, {"from", "if", "to", "close", "reenter", "reload", "do"});
+    data.AllowOnly({"from", "if", "to", "close", "reenter", "reload", "do"});
     Move move{.place = data.GetPlace(),
               .from = ReadNames(data, "from"),
               .conditions = ReadNames(data, "if"),
-              .closesPopup = ReadFlag(data, "close"),
-              .reenters = ReadFlag(data, "reenter") || ReadFlag(data, "reload"),
-              .reloadsLevel = ReadFlag(data, "reload"),
+              .closesPopup = data.OptionalFlag("close"),
+              .reenters = data.OptionalFlag("reenter") || data.OptionalFlag("reload"),
+              .reloadsLevel = data.OptionalFlag("reload"),
               .actions = ReadNames(data, "do")};
     if (move.from.empty()) data.Fail("a move needs \"from\"");
     for (const std::string& selector : move.from) CheckSelector(graph, selector, data["from"]);
@@ -102,7 +86,7 @@ Move ReadMove(const StateGraph& graph, const DataReader& data) {
 }
 
 void BindSharedButtons(StateGraph& graph, const DataReader& file) {
-    for (const auto& [selector, buttons] : MembersOf(file, "buttons")) {
+    for (const auto& [selector, buttons] : file.OptionalMembers("buttons")) {
         CheckSelector(graph, selector, buttons);
         for (const auto& [button, trigger] : buttons.Members()) {
             for (auto& [name, state] : graph.states) {
@@ -130,15 +114,15 @@ bool State::Matches(std::string_view selector) const {
 StateGraph::StateGraph(const ContentFolder& content) {
     const std::vector<DataReader> files = content.ReadAll("states");
     for (const DataReader& file : files) {
-        CheckKeys(file, {"start", "states", "triggers", "buttons"});
-        for (const auto& [name, data] : MembersOf(file, "states")) {
+        file.AllowOnly({"start", "states", "triggers", "buttons"});
+        for (const auto& [name, data] : file.OptionalMembers("states")) {
             if (!states.emplace(name, ReadState(name, data)).second) data.Fail("this state is already defined");
         }
     }
 
     triggers["close_popup"].push_back({.from = {"@popup"}, .closesPopup = true});
     for (const DataReader& file : files) {
-        for (const auto& [name, moves] : MembersOf(file, "triggers")) {
+        for (const auto& [name, moves] : file.OptionalMembers("triggers")) {
             std::vector<Move>& known = triggers[name];
             for (const DataReader& move : OneOrMany(moves)) known.push_back(ReadMove(*this, move));
         }

@@ -89,10 +89,6 @@ std::string_view StateMachine::GetCurrentState() const {
     return stack_.empty() ? std::string_view() : stack_.back()->state->name;
 }
 
-std::string_view StateMachine::GetScreenState() const {
-    return stack_.empty() ? std::string_view() : stack_.front()->state->name;
-}
-
 bool StateMachine::IsIn(std::string_view state) const {
     return std::ranges::any_of(stack_, [&](const auto& active) { return active->state->Matches(state); });
 }

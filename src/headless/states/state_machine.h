@@ -37,7 +37,6 @@ public:
 
     /// The top popup, or without one the screen.
     std::string_view GetCurrentState() const;
-    std::string_view GetScreenState() const;
     /// Whether the screen or any popup is the state of that name, or with "@name" in that group.
     bool IsIn(std::string_view state) const;
     /// The layout of the top state; null while it is not built, and for a state that has none.

@@ -12,25 +12,26 @@
 #include "host/engine/frame_clock.h"
 #include "host/engine/screen_manager.h"
 #include "host/services/game.h"
+#include "host/services/tutorial_keys.h"
 
 namespace quartermile {
 namespace {
 
 constexpr std::string_view kPassedKeys[]{
-    "Basic FTUE step passed",
-    "Nitro FTUE step passed",
-    "EnsurePlayersKnowledge FTUE step passed",
-    "BossAndBikePurchasing FTUE step passed",
-    "DailyTasks main info tutorial passed",
-    "DailyTasks combo tutorial passed",
-    "ExtremeNitro tutorial passed",
-    "SideJob tutorial passed",
-    "Fueling tutorial passed",
-    "Shop tutorial passed",
-    "StarTasks tutorial passed",
-    "Helmets tutorial passed",
-    "Trails tutorial passed",
-    "BlackMarket tutorial passed",
+    DoneKey::kBasicStep,
+    DoneKey::kNitroStep,
+    DoneKey::kEnsurePlayersKnowledgeStep,
+    DoneKey::kBossAndBikePurchasingStep,
+    DoneKey::kDailyTasksMainInfo,
+    DoneKey::kDailyTasksCombo,
+    DoneKey::kExtremeNitro,
+    DoneKey::kSideJob,
+    DoneKey::kFueling,
+    DoneKey::kShop,
+    DoneKey::kStarTasks,
+    DoneKey::kHelmets,
+    DoneKey::kTrails,
+    DoneKey::kBlackMarket,
 };
 
 bool IsSavedKey(std::string_view key) { return key.ends_with(" passed"); }
@@ -105,7 +106,7 @@ void HeadlessTutorialManager::Poll() {
 
 void HeadlessTutorialManager::RunFrame() {
     if (pollIsDue_) Poll();
-    if (activePoint_) activePoint_->Update(FrameClock::GetInstance().GetUnscaledFrameLength());
+    if (activePoint_) activePoint_->Update(RealFrameTime());
 }
 
 void HeadlessTutorialManager::SwitchTo(TutorialPoint* next) {

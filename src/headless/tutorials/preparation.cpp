@@ -4,6 +4,7 @@
 #include "host/services/career_data.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "host/services/tutorial_manager.h"
 
 namespace quartermile {
@@ -34,13 +35,13 @@ void PrepareFirstRace() {
 
 void PrepareData() {
     Blackboard& keys = TutorialManager::GetInstance().blackboard;
-    if (!keys.GetBoolValue("Basic FTUE step passed")) PrepareFirstRace();
+    if (!keys.GetBoolValue(DoneKey::kBasicStep)) PrepareFirstRace();
     keys.SetBoolValue(kDataPreparationFinished, true);
 }
 
 }  // namespace
 
-void AddPreparation() {
+Preparation::Preparation() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddAction("prepareData", PrepareData);
     machine.AddAction("leavePreparation", [] { GameLogic::EmitTrigger("TriggerFromPreparationToLobby"); });

@@ -4,6 +4,9 @@ namespace quartermile {
 
 /// Adds the actions of the state "Preparation", in which the game starts. A step of the first-time tutorial that is
 /// still due leads out of it; when none does, the lobby follows.
-void AddPreparation();
+class Preparation final {
+public:
+    Preparation();
+};
 
 }  // namespace quartermile

@@ -16,6 +16,11 @@ void TouchControlScheme::SetButtonEnabled(std::string_view controlId, bool enabl
     if (const WidgetPtr button = FindBound(controlId)) button->SetEnabled(enabled);
 }
 
+void TouchControlScheme::SetButtonAvailable(std::string_view controlId, bool available) {
+    SetButtonEnabled(controlId, available);
+    SetButtonVisibility(controlId, available);
+}
+
 void TouchControlScheme::InitWidget(std::string_view widgetId, std::string_view name) {
     const WidgetPtr root = root_.lock();
     Assert(root != nullptr, "the control scheme is not bound to a screen");

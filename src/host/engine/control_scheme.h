@@ -30,6 +30,8 @@ public:
     /// These write the widget's own flags.
     void SetButtonEnabled(std::string_view controlId, bool enabled);
     void SetButtonVisibility(std::string_view controlId, bool visible) { SetWidgetVisible(controlId, visible); }
+    /// Enables and shows the button, or disables and hides it.
+    void SetButtonAvailable(std::string_view controlId, bool available);
 
     void InitWidget(std::string_view widgetId, std::string_view name);
     void SetWidgetVisible(std::string_view name, bool visible);

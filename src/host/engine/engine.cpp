@@ -1,5 +1,6 @@
 #include "host/engine/engine.h"
 
+#include "host/engine/animation/animation_clip.h"
 #include "host/engine/cameras/camera_director.h"
 #include "host/engine/cameras/post_effects.h"
 #include "host/engine/census.h"
@@ -28,6 +29,7 @@ void InstallEngine(Host& host, EngineSettings settings) {
     host.Install<Localizer>();
     host.Install<SoundPlayer>();
     host.Install<ProjectDatabase>();
+    host.Install<ClipLoader>();
     host.Install<WidgetLoader>();
     host.Install<PostEffectStack>();
     host.Install<CameraDirector>();

@@ -28,5 +28,11 @@ private:
 
 /// Short for the frame length, which every animation sums.
 inline float FrameTime() { return FrameClock::GetInstance().GetFrameLength(); }
+/// The same in real seconds, which slow motion does not shorten.
+inline float RealFrameTime() { return FrameClock::GetInstance().GetUnscaledFrameLength(); }
+
+inline void SetTimeScale(float scale, float transitionMs = 0) {
+    FrameClock::GetInstance().SetTimeScale(scale, transitionMs);
+}
 
 }  // namespace quartermile

@@ -22,6 +22,9 @@ private:
     Sink sink_;
 };
 
+/// A flag as the log spells it.
+inline const char* FlagText(bool flag) { return flag ? "true" : "false"; }
+
 void WriteLog(std::string_view line);
 
 /// Writes `Format(pattern, arguments...)`, and spares the formatting when nobody reads the log.

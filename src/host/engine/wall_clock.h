@@ -22,4 +22,6 @@ private:
     double seconds_;
 };
 
+inline Timestamp Now() { return WallClock::GetInstance().Now(); }
+
 }  // namespace quartermile

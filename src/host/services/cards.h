@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace quartermile {
 namespace Card {
 
 enum class Rarity { Common, Special, Extreme, BikeSpecific };
+inline constexpr std::array kRarities{Rarity::Common, Rarity::Special, Rarity::Extreme, Rarity::BikeSpecific};
 
 /// The rarity's name as shown: a text key with its "$".
 std::string_view ToDisplayString(Rarity rarity);

@@ -20,6 +20,9 @@ struct Track {
     int ladderTracksCountToUnlock = 0;
 };
 
+/// The ladder wins with which the first season's side job opens.
+inline constexpr int kLadderWinsForFirstSideJob = 8;
+
 /// A cycle of `racesForPriceCount` races paid in soft currency, then one paid with a chest.
 struct SideJob {
     /// Back to 0 once the chest race is won.

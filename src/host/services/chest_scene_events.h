@@ -9,7 +9,7 @@ struct ChestSceneEnterEvent {};
 /// On `Game`, from the cards popup; from the host when the scene or the popup is left in any other way.
 struct ChestSceneLeaveEvent {};
 
-// Keys of the run record's blackboard that the host keeps for the cards popup.
+// Keys of the session's blackboard that the host keeps for the cards popup.
 
 /// The chest being opened is a daily one, after which the player returns to the lobby.
 inline constexpr std::string_view kDailyChestKey = "daily.chest";

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/engine/enum_array.h"
 #include "host/engine/host.h"
 #include "host/services/reward.h"
 #include "host/services/reward_subscriber.h"
@@ -20,12 +21,8 @@ inline constexpr std::array kDailyTaskSlots{DailyTaskSlot::Career, DailyTaskSlot
                                             DailyTaskSlot::Combo};
 inline constexpr std::array<std::string_view, 4> kDailyTaskSlotNames{"Career", "Metagame", "Multiplayer", "Combo"};
 
-/// One value for each slot, in slot order.
 template <class T>
-struct PerDailyTaskSlot : std::array<T, kDailyTaskSlots.size()> {
-    T& operator[](DailyTaskSlot slot) { return this->at(static_cast<std::size_t>(slot)); }
-    const T& operator[](DailyTaskSlot slot) const { return this->at(static_cast<std::size_t>(slot)); }
-};
+using PerDailyTaskSlot = EnumArray<DailyTaskSlot, kDailyTaskSlots.size(), T>;
 
 /// What is saved of a task.
 struct DailyTaskSaving {

@@ -77,4 +77,6 @@ inline GameSession& Session() { return GameSession::GetInstance(); }
 /// The set-up of the race that is being run, or was just run; it must exist.
 RaceInfo& CurrentRaceInfo();
 
+inline bool IsTestRide() { return CurrentRaceInfo().gameMode == GameModeType::TestRide; }
+
 }  // namespace quartermile

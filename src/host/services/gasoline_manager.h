@@ -44,6 +44,10 @@ public:
     virtual void RefuelToFullTank(std::string_view bikeId) = 0;
 };
 
+/// Keys of the session's blackboard: a price that replaces the usual one, for one refuel.
+inline constexpr std::string_view kStartRefuelCostKey = "OverridenStartRefuelCost";
+inline constexpr std::string_view kSkipRefuelCostKey = "OverridenInstantRefuelCost";
+
 /// On the `GasolineManager`.
 struct BikeRefuelStartedEvent {
     BikeId bike;

@@ -34,9 +34,8 @@ int PlayerProfile::GetLadderWinsCount() const {
 }
 
 bool PlayerProfile::IsSideJobUnlocked(int seasonIndex) const {
-    constexpr int kLadderWinsForFirstSideJob = 8;
     const progress::Season& season = GetSeason(seasonIndex);
-    if (seasonIndex == 0) return season.GetCurrentLadderTrackIndex() >= kLadderWinsForFirstSideJob;
+    if (seasonIndex == 0) return season.GetCurrentLadderTrackIndex() >= progress::kLadderWinsForFirstSideJob;
     return season.state != progress::Season::State::Locked;
 }
 

@@ -79,8 +79,9 @@ public:
 
 // A racer's events, dispatched on it.
 
-/// The launch is the shift whose `previousGear` is `GearBox::Neutral`.
 struct GearBoxShiftBeginEvent {
+    bool IsLaunch() const { return previousGear == GearBox::Neutral; }
+
     int previousGear = GearBox::Neutral;
     int newGear = GearBox::Neutral;
     GearBox::ShiftQuality quality = GearBox::ShiftQuality::Early;

@@ -50,6 +50,9 @@ public:
     virtual SceneLevel& GetCurrentLevel() = 0;
 };
 
+inline SceneLevel& CurrentLevel() { return SceneWorld::GetInstance().GetCurrentLevel(); }
+inline bool IsOnRaceLevel() { return CurrentLevel().levelType == ZD_Type::Game; }
+
 /// On `Game`. The racers exist by the time of the first, and still exist during the second.
 struct LevelLoadedEvent {
     ZD_Type levelType;

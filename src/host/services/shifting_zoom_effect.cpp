@@ -15,7 +15,7 @@ ShiftingZoomEffect::ShiftingZoomEffect() : CameraModifier(kNoId) {
 
 void ShiftingZoomEffect::OnGearBoxShift(const GearBoxShiftBeginEvent& event) {
     // The launch has a camera move of its own, and starting over in mid-zoom would make the picture jump.
-    if (event.previousGear != GearBox::Neutral && !elapsed_) elapsed_ = 0;
+    if (!event.IsLaunch() && !elapsed_) elapsed_ = 0;
 }
 
 void ShiftingZoomEffect::Update() {

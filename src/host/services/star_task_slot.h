@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "host/engine/enum_array.h"
+
 namespace quartermile {
 
 /// Each slot is a series of star tasks, which are won in order.
@@ -12,12 +14,7 @@ inline constexpr std::array kStarTaskSlots{StarTaskSlot::Skill, StarTaskSlot::Me
 inline constexpr std::array<std::string_view, 3> kStarTaskSlotNames{"Skill", "Metagame", "SkillMetagame"};
 
 template <class T>
-struct PerStarTaskSlot {
-    std::array<T, kStarTaskSlots.size()> values{};
-
-    T& operator[](StarTaskSlot slot) { return values[static_cast<std::size_t>(slot)]; }
-    const T& operator[](StarTaskSlot slot) const { return values[static_cast<std::size_t>(slot)]; }
-};
+using PerStarTaskSlot = EnumArray<StarTaskSlot, kStarTaskSlots.size(), T>;
 
 using StarCounts = PerStarTaskSlot<int>;
 

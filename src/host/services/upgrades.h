@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "host/engine/enum_array.h"
+
 namespace quartermile {
 namespace upgrades {
 
@@ -19,13 +21,7 @@ enum class Level { Level0, Level1, Level2, Level3, Level4, Level5, Level6 };
 constexpr int ToInt(Level level) { return static_cast<int>(level); }
 
 /// The level of each subsystem of one bike.
-struct Levels {
-    std::array<Level, kSubsystems.size()> values{};
-
-    Level& operator[](Subsystem subsystem) { return values[static_cast<std::size_t>(subsystem)]; }
-    Level operator[](Subsystem subsystem) const { return values[static_cast<std::size_t>(subsystem)]; }
-    bool operator==(const Levels&) const = default;
-};
+using Levels = EnumArray<Subsystem, kSubsystems.size(), Level>;
 
 }  // namespace upgrades
 

@@ -17,8 +17,6 @@
 namespace quartermile {
 namespace {
 
-ZD_Type GetLevelType() { return SceneWorld::GetInstance().GetCurrentLevel().levelType; }
-
 class BossMessagePopup final : public HostingLayout {
 public:
     explicit BossMessagePopup(WidgetPtr root)
@@ -34,8 +32,7 @@ public:
     void DidLoad() override {
         // After a race, a season with no boss beaten has only just opened: the word is still the last one's.
         int season = Session().currentSeasonIdx;
-        const bool endedSeason =
-            GetLevelType() == ZD_Type::Game && season > 0 && LastCompletedBossTrackIndex(season) == 0;
+        const bool endedSeason = IsOnRaceLevel() && season > 0 && LastCompletedBossTrackIndex(season) == 0;
         if (endedSeason) --season;
 
         const int beaten = LastCompletedBossTrackIndex(season);
@@ -51,7 +48,7 @@ private:
     void WillUnload() override { WriteLog("BossMessagePopup will unload!"); }
 
     void OnContinueButtonReleased() {
-        switch (GetLevelType()) {
+        switch (CurrentLevel().levelType) {
             case ZD_Type::Game: return GameLogic::EmitTrigger("to_raceBlueprintReward");
             case ZD_Type::Menu: return GameLogic::EmitTrigger("to_career");
         }

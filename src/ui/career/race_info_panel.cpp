@@ -9,8 +9,8 @@
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "ui/card.h"
-#include "ui/career/reward_boxes.h"
 #include "ui/race_info_configurator.h"
+#include "ui/reward_boxes.h"
 
 namespace quartermile {
 namespace {

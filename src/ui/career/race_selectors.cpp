@@ -10,9 +10,10 @@
 #include "host/services/player_profile.h"
 #include "host/services/sprites_storage.h"
 #include "ui/career/career.h"
-#include "ui/career/reward_boxes.h"
 #include "ui/career/season_page.h"
-#include "ui/career/track_difficulty.h"
+#include "ui/reward_boxes.h"
+#include "ui/track_difficulty.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -21,8 +22,6 @@ using progress::TrackState;
 
 constexpr float kProgressTransitionMs = 100;
 constexpr int kBossPointsInLayout = 3;
-/// The first season's side job opens with the ladder race after this one.
-constexpr int kLastLadderIndexWithoutSideJob = 7;
 
 void ShowRankAndDifficulty(const Widget& state, const TrackData& track) {
     state.Require<TextLabel>("recommended_rank")->SetText(Format("%u", track.recommendedBikeRating));
@@ -186,9 +185,8 @@ SideJobRace::SideJobRace(const WidgetPtr& container, SeasonPage& seasonPage)
     trackInfo = &sideJobInfo;
     trackState = TrackState::Unlocked;
 
-    if (seasonPage.index == 0 && GetSeasonProgress().GetCurrentLadderTrackIndex() <= kLastLadderIndexWithoutSideJob) {
-        container->SetVisible(false);
-        container->SetEnabled(false);
+    if (seasonPage.index == 0 && !Profile().IsSideJobUnlocked(0)) {
+        UI::SetOffered(*container, false);
     }
     ShowRankAndDifficulty(*container, sideJobInfo);
 

@@ -4,7 +4,7 @@
 
 #include "host/engine/widgets/controls.h"
 #include "host/services/career_data.h"
-#include "ui/career/track_difficulty.h"
+#include "ui/track_difficulty.h"
 
 namespace quartermile {
 

@@ -1,8 +1,7 @@
 #include "ui/garage/blueprint_overlay.h"
 
 #include "host/engine/localizer.h"
-#include "host/services/game_data.h"
-#include "host/services/sprites_storage.h"
+#include "ui/reward_boxes.h"
 
 namespace quartermile {
 
@@ -24,11 +23,7 @@ void BlueprintOverlay::SetState(bool show, int collected, int required) const {
 void BlueprintOverlay::SetBike(const std::optional<BikeId>& bikeId) const {
     root_->Require("blueprint")->SetVisible(bikeId.has_value());
     progress_->SetVisible(bikeId.has_value());
-    if (!bikeId) return;
-
-    root_->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(*bikeId));
-    root_->Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(*bikeId));
-    root_->Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(*bikeId).fullName);
+    if (bikeId) FillBlueprintBox(*root_, {*bikeId});
 }
 
 }  // namespace quartermile

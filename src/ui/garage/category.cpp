@@ -67,7 +67,7 @@ void Category::SetActive(bool active) {
         listeners_.RemoveFrom(*raceBtn_);
         if (itemsLayout) layout_.DetachLayout(*itemsLayout);
     }
-    SceneWorld::GetInstance().GetCurrentLevel().cameraType = traits_.cameraType;
+    CurrentLevel().cameraType = traits_.cameraType;
 }
 
 void Category::UpdateTabPromo() { categoryButtonPromo_->SetVisible(!IsActive() && HasPromos()); }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/localizer.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
@@ -12,6 +11,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/scene_world.h"
 #include "host/services/top_bar.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 #include "ui/garage/bike_category.h"
 #include "ui/garage/garage_state.h"
@@ -53,7 +53,7 @@ void GarageLayout::DidLoad() {
 
     TopBar::GetInstance().UpdateLocation(Localize("STR_TOP_BAR_GARAGE"));
     TopBar::GetInstance().garageButton->SetSelected(true);
-    SceneWorld::GetInstance().GetCurrentLevel().SetFreeCameraSensor(root_->Require<TouchSensor>("Sensor"));
+    CurrentLevel().SetFreeCameraSensor(root_->Require<TouchSensor>("Sensor"));
 
     if (!Build().VERSION_IS_FREEMIUM) {
         dlcDownloadBtn = root_->Require("download_btn");

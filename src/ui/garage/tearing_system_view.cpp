@@ -1,9 +1,9 @@
 #include "ui/garage/tearing_system_view.h"
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/format.h"
 #include "host/services/gasoline_manager.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/garage/bike_category.h"
 
 namespace quartermile {

@@ -128,7 +128,7 @@ void CountdownWidget::OnCountdownTicked(const CountdownTickedEvent& event) {
 }
 
 void CountdownWidget::OnShift(const GearBoxShiftBeginEvent& event) {
-    if (event.previousGear != GearBox::Neutral) return;
+    if (!event.IsLaunch()) return;
 
     const LaunchFeedback feedback = FeedbackFor(event.quality);
     startLabel_->SetText(feedback.text);

@@ -38,7 +38,7 @@ public:
         held.count = GetMaxCount();
         DescribeCard(*root_, held)->button->SetEnabled(false);
 
-        if (Localizer::GetInstance().GetLocale() == "ar") {
+        if (UI::IsArabic()) {
             UI::SetButtonText(*plusOneBtn_, "Label", "1+");
             UI::SetButtonText(*minusOneBtn_, "Label", "1-");
         }

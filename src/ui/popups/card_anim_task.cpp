@@ -2,6 +2,7 @@
 
 #include "host/engine/curves.h"
 #include "ui/card.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -41,9 +42,7 @@ void CardAnimTask::JoinLine() {
 }
 
 void CardAnimTask::ShowParticle(bool shown) const {
-    if (!parts_.particle) return;
-    parts_.particle->SetVisible(shown);
-    parts_.particle->SetEnabled(shown);
+    if (parts_.particle) UI::SetOffered(*parts_.particle, shown);
 }
 
 void CardAnimTasksStateWatch::OnExecute() {

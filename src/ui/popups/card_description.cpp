@@ -6,6 +6,7 @@
 #include "host/engine/localizer.h"
 #include "host/services/game_session.h"
 #include "ui/card_info.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -33,7 +34,7 @@ std::unique_ptr<UI::UpgradeCardWidget> DescribeCard(const Widget& popup, const U
     cards->RemoveAllChildren();
     cards->AddChild(tile->root);
 
-    if (Localizer::GetInstance().GetLocale() == "ar") {
+    if (UI::IsArabic()) {
         popup.Require<AutoSizeBox>("header")->SetUndersizeMode(UndersizeMode::AlignBottomRight);
     }
 

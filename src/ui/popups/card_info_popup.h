@@ -2,7 +2,7 @@
 
 namespace quartermile {
 
-/// Registers "CardInfoPupUp", which describes the card selected in the run record.
+/// Registers "CardInfoPupUp", which describes the card selected in the session.
 void LoadCardInfoPopUp();
 
 }  // namespace quartermile

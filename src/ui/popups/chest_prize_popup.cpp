@@ -8,15 +8,13 @@
 #include "host/services/game_session.h"
 #include "host/services/global_params.h"
 #include "host/services/scene_world.h"
+#include "host/services/shop_category.h"
 #include "ui/base.h"
 #include "ui/popups/card_anim_task.h"
 #include "ui/popups/prize_line_popup.h"
-#include "ui/shop/shop_category.h"
 
 namespace quartermile {
 namespace {
-
-bool IsOnRaceLevel() { return SceneWorld::GetInstance().GetCurrentLevel().levelType == ZD_Type::Game; }
 
 void LeaveChestScene() { Game::GetInstance().Dispatch(ChestSceneLeaveEvent{}); }
 

@@ -11,6 +11,7 @@
 #include "host/services/top_bar.h"
 #include "ui/base.h"
 #include "ui/reward_sprites.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -42,11 +43,6 @@ void FillState(const Widget& state, int day, const Reward& reward) {
         ->SetText(isCurrency ? Localizer::GetInstance().FormatCurrency(reward.currencyAmount) : "");
 }
 
-void Offer(Widget& button, bool offered) {
-    button.SetVisible(offered);
-    button.SetEnabled(offered);
-}
-
 class UpdateDailyRewardTimerTask final : public FrameTask {
 public:
     explicit UpdateDailyRewardTimerTask(std::shared_ptr<TextLabel> label) : label_(std::move(label)) {}
@@ -69,8 +65,8 @@ public:
         const WidgetPtr claimButton = root_->Require("claim_btn");
         listeners_.Add(*claimButton, this, &DailyRewardLayout::OnButtonContainerPressed);
 
-        Offer(*root_->Require("ok_btn"), isInfoPopup_);
-        Offer(isInfoPopup_ ? *claimButton : *root_->Require("close_btn"), false);
+        UI::SetOffered(*root_->Require("ok_btn"), isInfoPopup_);
+        UI::SetOffered(isInfoPopup_ ? *claimButton : *root_->Require("close_btn"), false);
     }
 
     void DidLoad() override {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/services/build_constants.h"
@@ -13,18 +12,18 @@
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 #include "host/services/sprites_storage.h"
+#include "host/services/tutorial_keys.h"
 #include "online/online_user.h"
 #include "ui/base.h"
 #include "ui/garage/garage_state.h"
 #include "ui/level_display.h"
 #include "ui/popups/finish_animation.h"
 #include "ui/profile/profile_level.h"
-#include "ui/rewarder.h"
+#include "ui/race_rewarder.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
-
-bool IsTestRide() { return CurrentRaceInfo().gameMode == GameModeType::TestRide; }
 
 std::string Currency(int amount) { return Localizer::GetInstance().FormatCurrency(amount); }
 
@@ -81,11 +80,7 @@ void FinishPopUpCommon::DidLoad() {
     // Nothing refreshes the cache after the payout, so it still holds the level from before the race.
     const int prevLevel = ProfileLevel::GetInstance().level;
 
-    if (!IsTutorialPassed(DoneKey::kFueling)) {
-        const WidgetPtr fuel = root_->Require("tearing");
-        fuel->SetEnabled(false);
-        fuel->SetVisible(false);
-    }
+    if (!IsTutorialPassed(DoneKey::kFueling)) UI::SetOffered(*root_->Require("tearing"), false);
     ListenToTouches();
 
     root_->Require("player_info")

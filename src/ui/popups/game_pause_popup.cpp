@@ -1,6 +1,5 @@
 #include "ui/popups/game_pause_popup.h"
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/device_key.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
@@ -11,6 +10,7 @@
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/star_task.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 #include "ui/settings/settings_page.h"
 #include "ui/star_tasks/objectives_widget.h"
@@ -22,9 +22,7 @@ int RaceFuel() { return CurrentRaceInfo().levelInfo.fuelNeeded; }
 
 /// The garage lets go of its selection as it closes, so in a test ride only the race still knows the bike.
 bool IsBikeForSale() {
-    const RaceInfo& race = CurrentRaceInfo();
-    const bool isTestRide = race.gameMode == GameModeType::TestRide;
-    return !Profile().IsBikeObtained(isTestRide ? race.playerInfo.bikeId : Session().menuSelectedBikeId);
+    return !Profile().IsBikeObtained(IsTestRide() ? CurrentRaceInfo().playerInfo.bikeId : Session().menuSelectedBikeId);
 }
 
 void OnResumeReleased(const ButtonBoxReleasedEvent&) {

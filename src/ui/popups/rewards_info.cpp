@@ -5,7 +5,7 @@
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
 #include "host/engine/widgets.h"
-#include "ui/career/reward_boxes.h"
+#include "ui/reward_boxes.h"
 #include "ui/reward_sprites.h"
 
 namespace quartermile {
@@ -56,7 +56,7 @@ void RewardsInfoLayout::InitReward(Widget& state, const Reward& item) const {
     } else if (item.type == Reward::Type::UpgradeCard) {
         const WidgetPtr box = ShowCardBox(state, item.card);
         box->Require<ButtonBox>("card_btn")->SetReadonly(true);
-        if (item.card.rarityType == Card::Rarity::BikeSpecific) UI::ShowBikeNameAndLogo(*box, item.card.bikeId);
+        if (item.card.rarityType == Card::Rarity::BikeSpecific) FillBikeNameAndLogo(*box, item.card.bikeId);
         quantity->SetText(std::to_string(item.card.count));
     } else {
         picture->SetSprite(RewardSpriteHelper::GetSprite(item));

@@ -6,6 +6,7 @@
 
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
+#include "host/engine/units.h"
 #include "host/services/app_utils.h"
 #include "host/services/build_constants.h"
 #include "host/services/coppa_manager.h"
@@ -21,9 +22,6 @@
 
 namespace quartermile {
 namespace {
-
-constexpr float kMetresPerKilometre = 1000.0f;
-constexpr float kMetresPerMile = 1609.34f;
 
 bool IsSocialAllowed() { return CoppaManager::GetInstance().isAllowSocialNetwork; }
 

@@ -1,6 +1,5 @@
 #include "ui/settings/information_pages.h"
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
@@ -9,6 +8,8 @@
 #include "host/services/game_logic.h"
 #include "host/services/link_manager.h"
 #include "host/services/recollection_manager.h"
+#include "host/services/tutorial_keys.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -83,15 +84,12 @@ HelpPage::HelpPage(WidgetPtr layout) : ButtonPage(std::move(layout), kHelpAction
 
 void PremiumHelpPage::Load() {
     WriteLog("premium help page here!");
-    layout_->Require<ScrollBox>("scr")->SetUseOppositeScrollBarSide(Localizer::GetInstance().GetLocale() == "ar");
+    layout_->Require<ScrollBox>("scr")->SetUseOppositeScrollBarSide(UI::IsArabic());
     Page::Load();
 }
 
 TutorialsPage::TutorialsPage(WidgetPtr layout) : ButtonPage(std::move(layout), kTutorialActions) {
-    if (IsTutorialPassed(DoneKey::kExtremeNitro)) return;
-    const WidgetPtr extremeNitroTutorialBtn = layout_->Require("tutorial_3_btn");
-    extremeNitroTutorialBtn->SetVisible(false);
-    extremeNitroTutorialBtn->SetEnabled(false);
+    if (!IsTutorialPassed(DoneKey::kExtremeNitro)) UI::SetOffered(*layout_->Require("tutorial_3_btn"), false);
 }
 
 void CreditsPage::Load() {

@@ -14,6 +14,7 @@
 #include "ui/settings/language_page.h"
 #include "ui/settings/settings_navigation.h"
 #include "ui/settings/settings_page.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -97,10 +98,8 @@ private:
     }
 
     void ShowConnection(bool connected) const {
-        customerCareButton_->SetEnabled(connected);
-        customerCareButton_->SetVisible(connected);
-        customerCareGrayButton_->SetEnabled(!connected);
-        customerCareGrayButton_->SetVisible(!connected);
+        UI::SetOffered(*customerCareButton_, connected);
+        UI::SetOffered(*customerCareGrayButton_, !connected);
     }
 
     SettingsNavigation navigation_;

@@ -35,8 +35,6 @@ void ChangeVolume(const Volume& volume, float value) {
     if (!volume.sampleIsLoop || !sounds.IsPlaying(volume.sample)) sounds.Play(volume.sample);
 }
 
-std::string_view ToText(bool flag) { return flag ? "true" : "false"; }
-
 }  // namespace
 
 SettingsPage::VolumeRow::VolumeRow(const Widget& row)
@@ -78,7 +76,7 @@ SettingsPage::SettingsPage(WidgetPtr layout)
                   VolumeRow(*layout_->Require(kVolumes[2].rowId))},
       speedSwitch_(*layout_, "speed_switch", "kmh", "mph") {
     const bool isPaused = Game::GetInstance().IsPaused();
-    WriteLog("Pause status: %s", ToText(isPaused));
+    WriteLog("Pause status: %s", FlagText(isPaused));
     if (isPaused) return;
 
     layout_->Require("v2")->SetVisible(Build().VERSION_IS_FREEMIUM);
@@ -146,7 +144,7 @@ void SettingsPage::OnNotificationsEnabled() {
     WriteLog("Switch Enabled Event for Notifications");
     const bool enabled = notificationSwitch_->GetSwitch().IsOn();
     notificationSwitch_->Highlight(enabled);
-    WriteLog("notifications is %s", ToText(enabled));
+    WriteLog("notifications is %s", FlagText(enabled));
     Profile().SetPushNotificationsEnabled(enabled);
 }
 

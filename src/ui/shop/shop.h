@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/engine/screen_layout.h"
-#include "ui/shop/shop_category.h"
+#include "host/services/shop_category.h"
 #include "ui/shop/shop_item_factory.h"
 
 namespace quartermile {

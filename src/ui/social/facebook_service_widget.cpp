@@ -10,6 +10,7 @@
 #include "host/services/game.h"
 #include "host/services/player_profile.h"
 #include "online/online_user.h"
+#include "ui/utils.h"
 
 namespace quartermile {
 namespace {
@@ -23,11 +24,6 @@ constexpr std::pair<FacebookState, std::string_view> kFaces[] = {
 FacebookState PresentState() {
     if (online::IsLoggedInFacebook()) return FacebookState::LoggedIn;
     return Profile().NeverLoggedInFacebook() ? FacebookState::NeverLoggedIn : FacebookState::LoggedOut;
-}
-
-void SetOffered(Widget& button, bool offered) {
-    button.SetVisible(offered);
-    button.SetEnabled(offered);
 }
 
 void SwitchState(FacebookState state, const Widget& button) {
@@ -110,8 +106,8 @@ void FacebookServiceWidget::InitDisabled() {
 }
 
 void FacebookServiceWidget::SetState(FacebookState state, bool disabled) {
-    SetOffered(*button_, !disabled);
-    SetOffered(*disabledBtn_, disabled);
+    UI::SetOffered(*button_, !disabled);
+    UI::SetOffered(*disabledBtn_, disabled);
     SwitchState(state, disabled ? *disabledBtn_ : *button_);
 }
 

@@ -4,7 +4,7 @@
 
 #include "host/engine/widgets.h"
 #include "host/services/star_task.h"
-#include "ui/career/track_difficulty.h"
+#include "ui/track_difficulty.h"
 
 namespace quartermile {
 

@@ -38,7 +38,7 @@ RewardList ComputeMissionReward(const progress::StarTasks& progress) {
     const float chance = progress.GetActualBlueprintDropChance();
     WriteLog("blueprint drop chance: %.2f", chance);
     const bool shouldDropBlueprint = chance == 1 || MathHelpers::RandomFloatRange(0, 1) < chance;
-    WriteLog("shouldDropBlueprint: %s", shouldDropBlueprint ? "true" : "false");
+    WriteLog("shouldDropBlueprint: %s", FlagText(shouldDropBlueprint));
     return shouldDropBlueprint ? progress.GetActualRewardWithBlueprint() : RewardList{{progress.GetActualReward()}};
 }
 

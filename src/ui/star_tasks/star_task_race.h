@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/services/star_task.h"
-#include "ui/career/track_difficulty.h"
+#include "ui/track_difficulty.h"
 
 namespace quartermile {
 

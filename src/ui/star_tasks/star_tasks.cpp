@@ -9,8 +9,8 @@
 #include "host/services/top_bar.h"
 #include "ui/base.h"
 #include "ui/card.h"
-#include "ui/career/reward_boxes.h"
 #include "ui/log_presses.h"
+#include "ui/reward_boxes.h"
 #include "ui/star_tasks/single_star_task.h"
 
 namespace quartermile {

@@ -14,6 +14,7 @@
 #include "host/services/sprites_storage.h"
 #include "ui/script_transaction.h"
 #include "ui/upgrades/upgrades_layout.h"
+#include "ui/utils.h"
 
 namespace quartermile::UI {
 namespace {
@@ -26,8 +27,6 @@ constexpr std::array<std::string_view, upgrades::kSubsystems.size()> kSubsystemN
     "$STR_UPGRADE_ENGINE", "$STR_UPGRADE_NITRO",  "$STR_UPGRADE_GEARBOX",
     "$STR_UPGRADE_WHEELS", "$STR_UPGRADE_INTAKE", "$STR_UPGRADE_BODY",
 };
-
-bool IsArabic() { return Localizer::GetInstance().GetLocale() == "ar"; }
 
 }  // namespace
 

@@ -39,7 +39,7 @@ UpgradesLayout::UpgradesLayout(WidgetPtr root)
 
 void UpgradesLayout::DidLoad() {
     TopBar::GetInstance().UpdateLocation("$STR_TOP_BAR_UPGRADES");
-    SceneWorld::GetInstance().GetCurrentLevel().cameraType = MenuCameraType::Upgrades;
+    CurrentLevel().cameraType = MenuCameraType::Upgrades;
     Cheat::CopyUpgradeSwitches();
     LoadSubsystems();
     listeners_.Add(Game::GetInstance(), this, &UpgradesLayout::OnSoftCurrencyOrderCommit);
@@ -90,7 +90,7 @@ void UpgradesLayout::UpdateRatingPanel() {
 }
 
 void UpgradesLayout::PerformUpgrade(upgrades::Subsystem subsystem) {
-    SceneWorld::GetInstance().GetCurrentLevel().ShowMovingLightEffect();
+    CurrentLevel().ShowMovingLightEffect();
 
     const BikeId bikeId = Session().playerBikeId;
     const int oldRating = RatingAt(CurrentLevels());

@@ -4,7 +4,6 @@
 
 #include "console/rider.h"
 #include "game/cheats/cheat.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "headless/daily/headless_daily_task_manager.h"
 #include "headless/data/headless_global_params.h"
 #include "headless/profile/headless_profile_manager.h"
@@ -17,6 +16,7 @@
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
 #include "host/services/rewards_helper.h"
+#include "host/services/tutorial_keys.h"
 #include "support/first_steps_test.h"
 #include "support/game_test.h"
 

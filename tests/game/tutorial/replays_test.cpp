@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/tutorial/tutorial_keys.h"
 #include "headless/saves/save_manager.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/localizer.h"
@@ -13,6 +12,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 #include "host/services/situation_flags.h"
+#include "host/services/tutorial_keys.h"
 #include "support/race_test.h"
 
 namespace quartermile {

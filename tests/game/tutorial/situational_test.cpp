@@ -2,7 +2,6 @@
 
 #include "console/screen_text.h"
 #include "console/widget_paths.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/localizer.h"
@@ -15,6 +14,7 @@
 #include "host/services/gasoline_manager.h"
 #include "host/services/scene_world.h"
 #include "host/services/situation_flags.h"
+#include "host/services/tutorial_keys.h"
 #include "support/payout_test.h"
 #include "support/prize_screens.h"
 

@@ -1,8 +1,8 @@
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/format.h"
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/garage/garage_test.h"
 
 namespace quartermile {

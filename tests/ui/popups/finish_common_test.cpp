@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/localizer.h"
 #include "host/engine/sound_player.h"
 #include "host/services/consolation_prize_manager.h"
 #include "host/services/game.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
+#include "host/services/tutorial_keys.h"
 #include "support/payout_test.h"
 #include "ui/garage/garage_state.h"
 #include "ui/popups/finish_animation.h"

@@ -1,4 +1,3 @@
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/frame_clock.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game.h"
@@ -6,6 +5,7 @@
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
+#include "host/services/tutorial_keys.h"
 #include "support/race_test.h"
 #include "support/star_task_test.h"
 

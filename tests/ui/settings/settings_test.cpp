@@ -1,12 +1,12 @@
 #include "ui/settings/settings.h"
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/localizer.h"
 #include "host/engine/sound_player.h"
 #include "host/engine/widget_loader.h"
 #include "host/services/game_session.h"
 #include "host/services/game_settings.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "support/game_test.h"
 #include "ui/settings/information_pages.h"
 

@@ -9,8 +9,6 @@ namespace {
 
 bool IsWithin(float value, Vec2 zone) { return zone.x <= value && value <= zone.y; }
 
-void SetTimeScale(float scale) { FrameClock::GetInstance().SetTimeScale(scale, 0); }
-
 }  // namespace
 
 SlowmotionEffect::SlowmotionEffect(std::weak_ptr<const Racer> player, Vec3 cameraPosition)

@@ -8,6 +8,7 @@
 #include "game/rewards/achievements/achievement_factory.h"
 #include "game/rewards/listening_kind.h"
 #include "host/engine/localizer.h"
+#include "host/engine/units.h"
 #include "host/services/build_constants.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
@@ -17,8 +18,6 @@
 
 namespace quartermile {
 namespace {
-
-constexpr float kMillisecondsPerSecond = 1000;
 
 /// An achievement whose value rises through each level.
 class CountAchievement : public ListeningKind<Achievement> {
@@ -123,7 +122,7 @@ private:
     }
 
     void OnShift(const GearBoxShiftBeginEvent& shift) {
-        if (shift.previousGear == GearBox::Neutral || shift.newGear <= shift.previousGear) return;
+        if (shift.IsLaunch() || shift.newGear <= shift.previousGear) return;
         if (shift.quality == GearBox::ShiftQuality::Perfect) {
             ++perfectShiftsPerformed_;
         } else {

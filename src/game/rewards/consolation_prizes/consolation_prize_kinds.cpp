@@ -37,7 +37,7 @@ private:
 
     void OnShift(const GearBoxShiftBeginEvent& shift) {
         WriteLog("%s:OnShift(%d)", className_, shift.quality);
-        const Moment now = shift.previousGear == GearBox::Neutral ? Moment::Start : Moment::Shift;
+        const Moment now = shift.IsLaunch() ? Moment::Start : Moment::Shift;
         if (shift.quality == quality && now == moment) ExecuteOnce();
     }
 };

@@ -41,6 +41,4 @@ inline DailyTaskUIInfo InCareer(std::string actionText) {
     return {"CAREER", std::move(actionText), Sprites().GetCareerIcon(), "to_GS_Career"};
 }
 
-inline const char* FlagText(bool flag) { return flag ? "true" : "false"; }
-
 }  // namespace quartermile

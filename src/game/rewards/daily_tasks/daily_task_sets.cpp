@@ -28,7 +28,7 @@ using Candidates = std::vector<Candidate>;
 /// The chance of one generation: a function of the calendar time alone.
 class Dice {
 public:
-    Dice() : source_(static_cast<std::uint64_t>(WallClock::GetInstance().Now())) {
+    Dice() : source_(static_cast<std::uint64_t>(Now())) {
         for (int discarded = 0; discarded < 3; ++discarded) source_.Next();
     }
 

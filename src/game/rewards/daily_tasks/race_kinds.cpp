@@ -42,7 +42,7 @@ enum class Moment { Start, Shift };
 DailyTaskCreator Perfect(std::string_view className, Moment moment, RaceFilter isCountedRace) {
     return Counting<GearBoxShiftBeginEvent>(className, [=](DailyTask& task, auto name, const auto& shift) {
         const bool isPerfect = shift.quality == GearBox::ShiftQuality::Perfect;
-        const bool isStart = shift.previousGear == GearBox::Neutral;
+        const bool isStart = shift.IsLaunch();
         if (isPerfect && isStart == (moment == Moment::Start) && isCountedRace()) task.ExecuteOnce();
         WriteLog("%s:OnShift(isPerfect=%s, isStart = %s, %s=%s)", name, FlagText(isPerfect), FlagText(isStart),
                  isCountedRace == IsCareer ? "isCareer" : "isLadderOrBoss", FlagText(isCountedRace()));

@@ -7,6 +7,7 @@
 #include "game/rewards/star_tasks/star_task_factories.h"
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
+#include "host/engine/units.h"
 #include "host/services/game_settings.h"
 #include "host/services/race_event.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using Objective = ListeningKind<StarTaskObjective>;
 
-constexpr float kKmHPerMetreASecond = 3.6f;
 constexpr float kMilesPerKilometre = 0.621f;
 
 bool IsMetric() { return GameSettings::GetInstance().isSpeedFormatKmH; }
@@ -23,11 +23,10 @@ bool IsMetric() { return GameSettings::GetInstance().isSpeedFormatKmH; }
 /// Times are judged as the player reads them, with three decimals. Whole numbers keep an exact boundary exact.
 long ToMilliseconds(float seconds) { return std::lrint(static_cast<double>(seconds) * 1000); }
 
-bool IsStart(const GearBoxShiftBeginEvent& shift) { return shift.previousGear == GearBox::Neutral; }
 bool IsPerfect(const GearBoxShiftBeginEvent& shift) { return shift.quality == GearBox::ShiftQuality::Perfect; }
-bool IsPerfectStart(const GearBoxShiftBeginEvent& shift) { return IsStart(shift) && IsPerfect(shift); }
+bool IsPerfectStart(const GearBoxShiftBeginEvent& shift) { return shift.IsLaunch() && IsPerfect(shift); }
 bool IsPerfectShiftUp(const GearBoxShiftBeginEvent& shift) {
-    return !IsStart(shift) && IsPerfect(shift) && shift.newGear > shift.previousGear;
+    return !shift.IsLaunch() && IsPerfect(shift) && shift.newGear > shift.previousGear;
 }
 bool IsAnyNitro(const NitroActivatedEvent&) { return true; }
 bool IsExtremeNitro(const NitroActivatedEvent& nitro) { return nitro.extreme; }
@@ -99,7 +98,7 @@ private:
     }
 
     void OnShift(const GearBoxShiftBeginEvent& shift) {
-        if (IsStart(shift)) return;
+        if (shift.IsLaunch()) return;
         ++shiftsPerformed_;
         if (!IsPerfectShiftUp(shift)) allShiftsArePerfect_ = false;
     }

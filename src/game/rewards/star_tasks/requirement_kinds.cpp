@@ -176,8 +176,8 @@ public:
         const bool hasSuchNitroEffect = Profile().IsNitroEffectObtained(nitroEffectId_);
         WriteLog("self.nitroEffectId=%s", nitroEffectId_);
         WriteLog("currentNitroEffect=%s", currentNitroEffect);
-        WriteLog("hasSuchBike=%s", hasSuchBike ? "true" : "false");
-        WriteLog("hasSuchNitroEffect=%s", hasSuchNitroEffect ? "true" : "false");
+        WriteLog("hasSuchBike=%s", FlagText(hasSuchBike));
+        WriteLog("hasSuchNitroEffect=%s", FlagText(hasSuchNitroEffect));
         return Judge(currentNitroEffect == nitroEffectId_ && Session().playerBikeId == bikeId_,
                      hasSuchBike && hasSuchNitroEffect);
     }

@@ -32,8 +32,6 @@ constexpr float kLastMomentToShift = 0.9f;
 
 const TipPlace& PlaceOf(Tip tip) { return kTips[static_cast<int>(tip) - 1]; }
 
-void SetTimeScale(float scale, float transitionMs = 0) { FrameClock::GetInstance().SetTimeScale(scale, transitionMs); }
-
 }  // namespace
 
 ExtremeNitroLesson::ExtremeNitroLesson(TutorialManager& owner, std::string id, std::string_view overlayName,

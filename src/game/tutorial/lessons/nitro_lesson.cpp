@@ -30,7 +30,7 @@ void NitroLesson::OnLayoutAttached() {
 
     scheme_ = UseTutorialScheme(layout_->GetRoot());
     scheme_->SetButtonVisibility(ControlId::kNitro, true);
-    SetControlAvailable(*scheme_, ControlId::kAcceleration, true);
+    scheme_->SetButtonAvailable(ControlId::kAcceleration, true);
     overlay_.AttachTo(layout_);
     listeners_.Add(Game::GetInstance(), this, &NitroLesson::OnCountdownStateChanged);
     listeners_.Add(Game::GetInstance(), this, &NitroLesson::OnControlPulsed);
@@ -63,7 +63,7 @@ void NitroLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& even
 
 void NitroLesson::OnShiftBegin(const GearBoxShiftBeginEvent& event) {
     LogTagged("On shift");
-    if (event.previousGear == GearBox::Neutral) return;
+    if (event.IsLaunch()) return;
     if (event.quality != GearBox::ShiftQuality::Good && event.quality != GearBox::ShiftQuality::Perfect) return;
     currentHint_ = kHint2;
     ShowCurrentHint(true);

@@ -27,13 +27,13 @@ void RacePoint::OnStateEntered() {
 void RacePoint::OnLayoutDetached() { inActionPhase_ = false; }
 
 void RacePoint::Freeze(float transitionMs) {
-    FrameClock::GetInstance().SetTimeScale(0, transitionMs);
+    SetTimeScale(0, transitionMs);
     SoundPlayer::GetInstance().PauseAll();
     isPaused = true;
 }
 
 void RacePoint::Thaw(float transitionMs) {
-    FrameClock::GetInstance().SetTimeScale(1, transitionMs);
+    SetTimeScale(1, transitionMs);
     ResumeSounds();
 }
 

@@ -25,9 +25,4 @@ ControlSchemePtr UseTutorialScheme(const WidgetPtr& hudRoot) {
     return schemes.GetUIControlsScheme();
 }
 
-void SetControlAvailable(TouchControlScheme& scheme, std::string_view controlId, bool available) {
-    scheme.SetButtonEnabled(controlId, available);
-    scheme.SetButtonVisibility(controlId, available);
-}
-
 }  // namespace quartermile

@@ -26,7 +26,5 @@ bool HasRunOut(float& seconds, float dt);
 
 /// Takes the controls of a race screen over: each stays hidden and disabled until it is switched on.
 ControlSchemePtr UseTutorialScheme(const WidgetPtr& hudRoot);
-/// Enables and shows a control, or disables and hides it.
-void SetControlAvailable(TouchControlScheme& scheme, std::string_view controlId, bool available);
 
 }  // namespace quartermile

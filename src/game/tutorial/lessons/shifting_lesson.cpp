@@ -55,7 +55,7 @@ void ShiftingLesson::OnLayoutAttached() {
     ShowTip(ShiftingPhaseTip::Start, true);
 
     scheme_ = UseTutorialScheme(layout_->GetRoot());
-    SetControlAvailable(*scheme_, ControlId::kAcceleration, true);
+    scheme_->SetButtonAvailable(ControlId::kAcceleration, true);
     overlay_.Show();
     listeners_.Add(Game::GetInstance(), this, &ShiftingLesson::OnCountdownStateChanged);
     listeners_.Add(Game::GetInstance(), this, &ShiftingLesson::OnControlPulsed);
@@ -65,7 +65,7 @@ void ShiftingLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& e
     LogTagged("Countdown state changed");
     if (event.state != CountdownState::Finished || !IsTeaching()) return;
     currentStep_ = ShiftingPhaseStep::FirstShift;
-    SetControlAvailable(*scheme_, ControlId::kAcceleration, false);
+    scheme_->SetButtonAvailable(ControlId::kAcceleration, false);
 }
 
 void ShiftingLesson::OnControlPulsed(ControlPulsedEvent& event) {
@@ -88,11 +88,11 @@ void ShiftingLesson::WatchFirstShift(float dt) {
     if (!HasRunOut(time_, dt) || !RpmGauge::Read().IsPast(kFirstShiftMark)) return;
 
     ShowTip(ShiftingPhaseTip::GreenZone, true);
-    SetControlAvailable(*scheme_, ControlId::kShiftUp, true);
+    scheme_->SetButtonAvailable(ControlId::kShiftUp, true);
     if (HasRunOut(fadeDelay_, dt)) {
         Freeze(0);
     } else {
-        FrameClock::GetInstance().SetTimeScale(kSlowMotion, 0);
+        SetTimeScale(kSlowMotion);
     }
 }
 
@@ -124,7 +124,7 @@ void ShiftingLesson::JudgeShift(ControlPulsedEvent::ButtonInfo& press) {
         ShowTip(currentShiftingTip_, true);
         time_ = kTooEarlyTipSeconds;
     } else {
-        if (currentShiftingTip_ == ShiftingPhaseTip::DontForgetToShift) FrameClock::GetInstance().SetTimeScale(1, 0);
+        if (currentShiftingTip_ == ShiftingPhaseTip::DontForgetToShift) SetTimeScale(1);
         shiftDelay_ = kSecondsAfterShift;
     }
     ResumeSounds();

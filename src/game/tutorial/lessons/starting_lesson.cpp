@@ -29,7 +29,7 @@ void StartingLesson::Update(float dt) {
     if (currentStep_ != StartingPhaseStep::Final) {
         GateCountdown();
     } else if (HasRunOut(stopTime_, dt)) {
-        FrameClock::GetInstance().SetTimeScale(0, kFreezeTransitionMs);
+        SetTimeScale(0, kFreezeTransitionMs);
         ShowTip(StartingPhaseStep::Final, true);
         SoundPlayer::GetInstance().StopAll();
         isPaused = true;
@@ -53,7 +53,7 @@ void StartingLesson::OnLayoutAttached() {
     ShowTip(currentStep_, true);
 
     scheme_ = UseTutorialScheme(layout_->GetRoot());
-    SetControlAvailable(*scheme_, ControlId::kAcceleration, true);
+    scheme_->SetButtonAvailable(ControlId::kAcceleration, true);
     overlay_.Show();
     listeners_.Add(Game::GetInstance(), this, &StartingLesson::OnCountdownStateChanged);
 }
@@ -76,12 +76,12 @@ void StartingLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& e
     if (event.state != CountdownState::Finished || !IsTeaching()) return;
     ShowTip(currentStep_, false);
     currentStep_ = StartingPhaseStep::Final;
-    SetControlAvailable(*scheme_, ControlId::kAcceleration, false);
+    scheme_->SetButtonAvailable(ControlId::kAcceleration, false);
 }
 
 void StartingLesson::OnContinueButtonReleased() {
     LogTagged("Continue button released");
-    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SetTimeScale(1);
     manager.SetActivePoint(setup_.next);
     ResumeSounds();
 }

@@ -29,7 +29,6 @@ public:
     /// Nodes are added before the model is used: adding one moves the others.
     void AddNode(std::string name, const NodePose& restPose, std::optional<std::size_t> parent = {});
 
-    std::size_t GetNodeCount() const { return nodes_.size(); }
     SceneNode& GetNode(std::size_t index) { return nodes_[index]; }
     const SceneNode& GetNode(std::size_t index) const { return nodes_[index]; }
     std::optional<std::size_t> FindNodeIdxByName(std::string_view name) const;

@@ -17,7 +17,6 @@ public:
     static void Run(Widget& root);
 
     static bool TakesRoom(const Widget& child) { return child.visible_ && !child.IsSheet(); }
-    static Vec2 GetWantedSize(const Widget& child) { return child.wantedSize_; }
     /// Gives `widget` its rectangle within its parent, and lays out everything inside it.
     static void Place(Widget& widget, Rect rect);
     /// Fixes the position of `child` for as long as it stays in its parent.

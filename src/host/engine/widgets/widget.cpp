@@ -19,7 +19,7 @@ Widget::Widget(std::string id) : id_(std::move(id)) {}
 
 Widget::Widget(const Widget& other)
     : EventTarget(),
-      std::enable_shared_from_this<Widget>(),
+      std::enable_shared_from_this<Widget>(other),
       id_(other.id_),
       visible_(other.visible_),
       enabled_(other.enabled_),

@@ -5,11 +5,11 @@
 #include "game/tutorial/points/ftue/ftue_package.h"
 #include "game/tutorial/points/ftue/step_points.h"
 #include "game/tutorial/points/ftue/steps.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {

@@ -4,12 +4,12 @@
 #include "game/tutorial/lessons/nitro_lesson.h"
 #include "game/tutorial/points/ftue/ftue_package.h"
 #include "game/tutorial/points/ftue/step_points.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets/boxes.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {

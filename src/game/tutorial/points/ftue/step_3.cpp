@@ -3,7 +3,7 @@
 #include "game/tutorial/points/ftue/ftue_package.h"
 #include "game/tutorial/points/ftue/step_points.h"
 #include "game/tutorial/points/ftue/steps.h"
-#include "game/tutorial/tutorial_keys.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {

@@ -3,12 +3,12 @@
 #include "game/tutorial/points/ftue/ftue_package.h"
 #include "game/tutorial/points/ftue/step_points.h"
 #include "game/tutorial/points/ftue/steps.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
 #include "host/services/build_constants.h"
 #include "host/services/career_progress.h"
 #include "host/services/top_bar.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {

@@ -1,10 +1,10 @@
 #include "game/tutorial/points/ftue/steps.h"
 
-#include "game/tutorial/tutorial_keys.h"
 #include "host/services/build_constants.h"
 #include "host/services/coppa_manager.h"
 #include "host/services/daily_task_manager.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 
 namespace quartermile {
 

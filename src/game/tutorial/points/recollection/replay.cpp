@@ -20,7 +20,7 @@ void AbandonReplay() {
     TutorialManager& manager = TutorialManager::GetInstance();
     manager.GetActivePoint()->isPaused = false;
     manager.SetActivePoint("");
-    FrameClock::GetInstance().SetTimeScale(1, 0);
+    SetTimeScale(1);
     SoundPlayer::GetInstance().ResumeAll();
 }
 

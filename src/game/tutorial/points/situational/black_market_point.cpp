@@ -5,7 +5,6 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/log.h"
 #include "host/engine/screen_manager.h"
 #include "host/services/black_market_manager.h"
@@ -15,6 +14,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/scene_world.h"
 #include "host/services/top_bar.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 #include "ui/black_market.h"
 
@@ -42,8 +42,7 @@ void DisableTopBar() { SetTopBarEnabled(false); }
 void EnableTopBar() { SetTopBarEnabled(true); }
 
 bool IsAfterLadderRace() {
-    return SceneWorld::GetInstance().GetCurrentLevel().levelType == ZD_Type::Game && Session().raceInfo &&
-           Session().raceInfo->levelInfo.type == TrackType::Normal;
+    return IsOnRaceLevel() && Session().raceInfo && Session().raceInfo->levelInfo.type == TrackType::Normal;
 }
 
 /// The whole price of a special card, to a player who is short of it by however little.

@@ -4,7 +4,6 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/screen_manager.h"
@@ -14,6 +13,7 @@
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 #include "ui/career/career.h"
 

@@ -3,11 +3,11 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/widgets/controls.h"
 #include "host/services/build_constants.h"
 #include "host/services/daily_task_manager.h"
 #include "host/services/game.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {

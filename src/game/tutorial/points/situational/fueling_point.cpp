@@ -3,12 +3,13 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
+#include "host/services/gasoline_manager.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {
@@ -42,7 +43,7 @@ public:
 
     bool IsTriggered() override {
         LogOperation("IsTriggered");
-        WriteLog("Checking value \"Fueling tutorial passed\": %s", IsPassed() ? "true" : "false");
+        WriteLog("Checking value \"Fueling tutorial passed\": %s", FlagText(IsPassed()));
         return IsSet(SituationFlag::kEnteredRefueling) && !IsPassed();
     }
 
@@ -73,7 +74,7 @@ private:
     }
 
     void OfferStart(const Widget& screen) {
-        const WidgetPtr button = OfferForFree(screen, "start_refuel_btn", "OverridenStartRefuelCost");
+        const WidgetPtr button = OfferForFree(screen, "start_refuel_btn", kStartRefuelCostKey);
         if (!button) return;
         listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &FuelingPoint::OnStartRefuelingButtonReleased);
         overlay_.Load("FuelingTutorialLayout");
@@ -82,7 +83,7 @@ private:
     }
 
     void OfferSkip(const Widget& screen) {
-        const WidgetPtr button = OfferForFree(screen, "refuel_now_btn", "OverridenInstantRefuelCost");
+        const WidgetPtr button = OfferForFree(screen, "refuel_now_btn", kSkipRefuelCostKey);
         if (button) listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &FuelingPoint::OnSkipRefuelingButtonReleased);
     }
 

@@ -4,7 +4,6 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/log.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/widgets.h"
@@ -15,6 +14,7 @@
 #include "host/services/game_logic.h"
 #include "host/services/player_profile.h"
 #include "host/services/scene_world.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 #include "ui/shop/shop.h"
 
@@ -94,8 +94,7 @@ private:
     using Step = ShopTutorialStep;
 
     bool IsInvitationDue() const {
-        return Build().VERSION_IS_FREEMIUM && IsSet(SituationFlag::kEnteredCardsPopUp) &&
-               SceneWorld::GetInstance().GetCurrentLevel().levelType == ZD_Type::Game &&
+        return Build().VERSION_IS_FREEMIUM && IsSet(SituationFlag::kEnteredCardsPopUp) && IsOnRaceLevel() &&
                Profile().GetSeason(0).GetCurrentLadderTrackIndex() >= kLadderWinsBeforeInvitation;
     }
 

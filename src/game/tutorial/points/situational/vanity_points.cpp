@@ -3,9 +3,9 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
-#include "game/tutorial/tutorial_keys.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets/controls.h"
+#include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 
 namespace quartermile {
@@ -31,7 +31,7 @@ public:
 
     bool IsTriggered() final {
         const bool triggered = IsSet(setup_.flag) && !IsPassed();
-        WriteLog("%s:IsTriggered = %s", GetID(), triggered ? "true" : "false");
+        WriteLog("%s:IsTriggered = %s", GetID(), FlagText(triggered));
         return triggered;
     }
 

@@ -1,4 +1,4 @@
-#include "headless/garage/headless_sorting_data.h"
+#include "headless/economy/headless_sorting_data.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "headless/scene/scene_content.h"
+#include "headless/content/scene_json.h"
 
 #include <algorithm>
 
@@ -57,12 +57,11 @@ ClipEntry ReadClipEntry(const DataReader& entry) {
     entry.AllowOnly({"name", "clip", "looped"});
     AnimationClipPtr clip = ClipLoader::GetInstance().Find(entry["clip"].String());
     if (!clip) entry["clip"].Fail("there is no such clip");
-    const auto looped = entry.Find("looped");
-    return {entry["name"].String(), std::move(clip), looped && looped->Bool()};
+    return {entry["name"].String(), std::move(clip), entry.OptionalFlag("looped")};
 }
 
-void InstallClips(Host& host, const ContentFolder& content) {
-    auto& loader = host.Install<ClipLoader>();
+void AddClips(const ContentFolder& content) {
+    ClipLoader& loader = ClipLoader::GetInstance();
     for (const DataReader& file : content.ReadAll("data/clips")) {
         for (const auto& [name, tracks] : file.Members()) {
             if (!loader.Add(name, ReadClip(tracks))) tracks.Fail("another file has a clip of this name");

@@ -1,4 +1,4 @@
-#include "headless/screens/name_change_popup.h"
+#include "headless/screens/name_change_popups.h"
 
 #include <algorithm>
 #include <string>
@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-void RegisterNameChangePopups() {
+NameChangePopups::NameChangePopups() {
     RegisterNativeLayout<NameChangePopUp>("NameChangePopUp", "popups/name_change");
     RegisterNativeLayout("NameChangeOfflinePopUp", "popups/name_change_offline");
 }

@@ -1,4 +1,4 @@
-#include "headless/garage/headless_price_manager.h"
+#include "headless/economy/headless_price_manager.h"
 
 #include <algorithm>
 #include <cstdint>

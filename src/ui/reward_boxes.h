@@ -1,16 +1,15 @@
 #pragma once
 
-#include "host/engine/sprite.h"
 #include "host/engine/widgets/widget.h"
 #include "host/services/reward.h"
 
 namespace quartermile {
 
-/// The icon of a reward of soft or hard currency.
-Sprite GetCurrencyIcon(const Reward& reward);
-
 /// Fills "quantity" and "currency_icon" with a reward of soft or hard currency.
 void FillCurrencyBox(const Widget& box, const Reward& reward);
+
+/// Fills "bike_name" and "bike_logo".
+void FillBikeNameAndLogo(const Widget& box, const BikeId& bikeId);
 
 /// Fills "bike_pic", "bike_logo" and "bike_name" with the blueprint's bike.
 void FillBlueprintBox(const Widget& box, const Blueprint& blueprint);

@@ -12,6 +12,9 @@ struct TextTypedEvent {
 };
 
 /// Registers the popup in which the player chooses a nick name, and the one that asks for a connection first.
-void RegisterNameChangePopups();
+class NameChangePopups final {
+public:
+    NameChangePopups();
+};
 
 }  // namespace quartermile

@@ -1,4 +1,4 @@
-#include "headless/profile/headless_gasoline_manager.h"
+#include "headless/economy/headless_gasoline_manager.h"
 
 #include <algorithm>
 
@@ -12,12 +12,8 @@
 namespace quartermile {
 namespace {
 
-constexpr std::string_view kStartCostKey = "OverridenStartRefuelCost";
-constexpr std::string_view kSkipCostKey = "OverridenInstantRefuelCost";
 /// Keeps a rate times a tank far from overflowing.
 constexpr int kHighestRate = 100'000;
-
-Timestamp Now() { return WallClock::GetInstance().Now(); }
 
 int MissingPoints(std::string_view bikeId) {
     if (!Profile().IsBikeObtained(bikeId)) return 0;
@@ -53,7 +49,7 @@ bool HeadlessGasolineManager::IsTankEmpty(std::string_view bikeId) const {
 RefuelInfo HeadlessGasolineManager::GetEstimatedInfo(std::string_view bikeId) const {
     const int points = MissingPoints(bikeId);
     const int seconds = points * secondsPerPoint_;
-    return {Price(kStartCostKey, points * softCurrencyPerPoint_), GetSkipCost(seconds), {seconds}};
+    return {Price(kStartRefuelCostKey, points * softCurrencyPerPoint_), GetSkipCost(seconds), {seconds}};
 }
 
 RefuelInfo HeadlessGasolineManager::GetCurrentInfo(std::string_view bikeId) const {
@@ -66,7 +62,7 @@ RefuelInfo HeadlessGasolineManager::GetCurrentInfo(std::string_view bikeId) cons
 void HeadlessGasolineManager::AddBike(std::string_view bikeId) {
     if (IsRefueling(bikeId) || !Profile().IsBikeObtained(bikeId)) return;
     endTimes_.emplace(bikeId, Now() + GetEstimatedInfo(bikeId).time.seconds);
-    Session().blackboard.Erase(kStartCostKey);
+    Session().blackboard.Erase(kStartRefuelCostKey);
     Hosted<SaveManager>().MarkChanged();
     Dispatch(BikeRefuelStartedEvent{BikeId(bikeId)});
 }
@@ -77,7 +73,7 @@ void HeadlessGasolineManager::RefuelToFullTank(std::string_view bikeId) {
     BikeRefuelFinishedEvent finished{BikeId(bikeId)};
     endTimes_.erase(finished.bike);
     Profile().AddFuelPoints(finished.bike, MissingPoints(finished.bike));
-    Session().blackboard.Erase(kSkipCostKey);
+    Session().blackboard.Erase(kSkipRefuelCostKey);
     Hosted<SaveManager>().MarkChanged();
     Dispatch(finished);
 }
@@ -94,7 +90,7 @@ void HeadlessGasolineManager::Load(const DataReader& data) {
 Json HeadlessGasolineManager::Save() const { return endTimes_; }
 
 int HeadlessGasolineManager::GetSkipCost(int seconds) const {
-    return Price(kSkipCostKey, (seconds + secondsSkippedPerHardCurrency_ - 1) / secondsSkippedPerHardCurrency_);
+    return Price(kSkipRefuelCostKey, (seconds + secondsSkippedPerHardCurrency_ - 1) / secondsSkippedPerHardCurrency_);
 }
 
 void HeadlessGasolineManager::FinishDueRefuels() {

@@ -9,7 +9,7 @@ namespace quartermile {
 /// The pages of the shop.
 enum class ShopCategoryId { Gold = 1, Boxes = 2, Bundles = 3, Count = Bundles };
 
-/// In the run record's blackboard: the page on which the shop opens.
+/// In the session's blackboard: the page on which the shop opens.
 inline constexpr std::string_view kShopCategoryKey = "shop.currentCategory";
 
 inline void SelectShopCategory(ShopCategoryId category) {

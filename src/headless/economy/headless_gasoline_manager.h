@@ -12,7 +12,7 @@ class ContentFolder;
 
 /// Refuels by the wall clock, so that they go on while the game is closed, at the rates of data/fuel.json.
 /// A price set on the session's blackboard replaces the usual one for one refuel.
-class HeadlessGasolineManager final : public GasolineManager, private SaveSection {
+class HeadlessGasolineManager final : public GasolineManager, private SaveSection, private EventReceiver {
 public:
     explicit HeadlessGasolineManager(const ContentFolder& content);
 
@@ -37,7 +37,6 @@ private:
     int secondsPerPoint_ = 0;
     int secondsSkippedPerHardCurrency_ = 0;
     std::map<BikeId, Timestamp, std::less<>> endTimes_;
-    ListenerGroup listeners_;
 };
 
 }  // namespace quartermile

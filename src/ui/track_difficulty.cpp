@@ -1,4 +1,4 @@
-#include "ui/career/track_difficulty.h"
+#include "ui/track_difficulty.h"
 
 #include "host/services/game_session.h"
 

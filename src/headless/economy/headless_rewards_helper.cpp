@@ -1,4 +1,4 @@
-#include "headless/garage/headless_rewards_helper.h"
+#include "headless/economy/headless_rewards_helper.h"
 
 #include <algorithm>
 

@@ -1,43 +1,39 @@
-#include "ui/career/reward_boxes.h"
+#include "ui/reward_boxes.h"
 
-#include <array>
 #include <string>
 
 #include "host/engine/localizer.h"
 #include "host/engine/widgets.h"
+#include "host/services/game_data.h"
 #include "host/services/sprites_storage.h"
-#include "ui/card.h"
+#include "ui/card_info.h"
+#include "ui/reward_sprites.h"
 
 namespace quartermile {
-namespace {
-
-/// In the order of `Card::Rarity`.
-constexpr std::array kRarityBoxes{"card_normal", "card_special", "card_extreme", "card_legendary"};
-
-}  // namespace
-
-Sprite GetCurrencyIcon(const Reward& reward) {
-    return reward.type == Reward::Type::HardCurrency ? Sprites().GetHardCurrencyIcon()
-                                                     : Sprites().GetSoftCurrencyIcon();
-}
 
 void FillCurrencyBox(const Widget& box, const Reward& reward) {
     box.Require<TextLabel>("quantity")->SetText(Localizer::GetInstance().FormatCurrency(reward.currencyAmount));
-    box.Require<Picture>("currency_icon")->SetSprite(GetCurrencyIcon(reward));
+    box.Require<Picture>("currency_icon")->SetSprite(RewardSpriteHelper::GetSprite(reward));
+}
+
+void FillBikeNameAndLogo(const Widget& box, const BikeId& bikeId) {
+    box.Require<TextLabel>("bike_name")->SetText(GameData::GetInstance().GetBikeDisplayForBikeId(bikeId).fullName);
+    box.Require<Picture>("bike_logo")->SetSprite(Sprites().GetBikeLogo(bikeId));
 }
 
 void FillBlueprintBox(const Widget& box, const Blueprint& blueprint) {
     box.Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(blueprint.bikeId));
-    UI::ShowBikeNameAndLogo(box, blueprint.bikeId);
+    FillBikeNameAndLogo(box, blueprint.bikeId);
 }
 
 void HideCardBoxes(const Widget& container) {
-    for (const char* id : kRarityBoxes) container.Require(id)->SetVisible(false);
+    for (const Card::Rarity rarity : Card::kRarities)
+        container.Require(CardInfo::RarityPrefabName(rarity))->SetVisible(false);
 }
 
 WidgetPtr ShowCardBox(const Widget& container, const UpgradeCard& card) {
     HideCardBoxes(container);
-    WidgetPtr box = container.Require(kRarityBoxes[static_cast<std::size_t>(card.rarityType)]);
+    WidgetPtr box = container.Require(CardInfo::RarityPrefabName(card.rarityType));
     box->SetVisible(true);
     box->Require<Picture>("pic")->SetSprite(Sprites().GetSubsystemSprite(card.subsystemType));
     return box;

@@ -8,11 +8,11 @@ namespace quartermile {
 /// `[x, y, z]`.
 Vec3 ReadVec3(const DataReader& value);
 
-/// `{"name": ..., "clip": FILE NAME, "looped": ...}`; the clips must have been installed.
+/// `{"name": ..., "clip": FILE NAME, "looped": ...}`; the clips must have been added.
 ClipEntry ReadClipEntry(const DataReader& entry);
 
-/// Installs the `ClipLoader` with every clip of data/clips/. A file maps clip names to node tracks, and a track lists
+/// Gives the `ClipLoader` every clip of data/clips/. A file maps clip names to node tracks, and a track lists
 /// keys `[frame, x, y, z]` or `[frame, x, y, z, pitch, roll, yaw]` in metres and degrees. The last key ends the clip.
-void InstallClips(Host& host, const ContentFolder& content);
+void AddClips(const ContentFolder& content);
 
 }  // namespace quartermile
