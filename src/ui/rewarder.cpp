@@ -2,6 +2,8 @@
 
 #include "host/engine/assertion.h"
 #include "host/engine/log.h"
+#include "host/services/chest_generator.h"
+#include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 
 namespace quartermile {
@@ -58,6 +60,18 @@ const UpgradeCard& RewardItem::GetCard() const { return PayloadOf<UpgradeCard>(*
 
 void Rewarder::Claim() const {
     for (const RewardItem& item : items_) CreditItem(item, Profile());
+}
+
+bool GrantBox(const CardsDropRule& rule) {
+    ChestGenerator& generator = ChestGenerator::GetInstance();
+    const ChestPtr chest = generator.GenerateChest(rule);
+    if (!chest) return false;
+    generator.OpenChest(*chest);
+    chest->SortContents(false);
+    Rewarder({{RewardItemType::Chest, chest}}).Claim();
+    Session().generatedChest = chest;
+    Session().cardsDropRule = rule;
+    return true;
 }
 
 }  // namespace quartermile

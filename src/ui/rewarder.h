@@ -43,4 +43,8 @@ private:
     RewardItems items_;
 };
 
+/// Draws a box of that rule, opens it, credits its cards, and leaves it in the session for the chest scene.
+/// False, and nothing happens, for an unknown rule.
+bool GrantBox(const CardsDropRule& rule);
+
 }  // namespace quartermile

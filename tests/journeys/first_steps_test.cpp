@@ -10,6 +10,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/top_bar.h"
 #include "host/services/tutorial_keys.h"
+#include "support/fuel.h"
 
 namespace quartermile {
 namespace {
@@ -28,7 +29,6 @@ protected:
         return ids;
     }
 
-    static int Fuel() { return Profile().GetBike(Session().playerBikeId).currentFuelPoints; }
     static auto Earnings() {
         return std::tuple(Profile().GetSoftCurrency(), Profile().GetPrestige(), Session().playerBikeRating.rating,
                           Profile().GetSeason(0).GetCurrentLadderTrackIndex());

@@ -3,6 +3,7 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
+#include "support/fuel.h"
 #include "support/game_test.h"
 #include "ui/track_difficulty.h"
 
@@ -30,9 +31,6 @@ protected:
     }
 
     static const BikeId& Bike() { return Session().playerBikeId; }
-    static int Fuel() { return Profile().GetBike(Bike()).currentFuelPoints; }
-    static void EmptyTank() { Profile().RemoveFuelPoints(Bike(), Fuel()); }
-    static GasolineManager& Gasoline() { return GasolineManager::GetInstance(); }
 
     /// Enters the career screen afresh, from it or from the lobby.
     void OpenCareer() { Play(State() == "Career" ? "back; tap career_btn" : "tap career_btn"); }

@@ -2,7 +2,6 @@
 
 #include "game/cheats/command_modules.h"
 #include "host/services/career_data.h"
-#include "host/services/chest_generator.h"
 #include "host/services/game_debug_manager.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
@@ -15,15 +14,7 @@ namespace {
 
 /// The cards are in the profile before the scene starts.
 void GrantChest(const CardsDropRule& rule) {
-    ChestGenerator& generator = ChestGenerator::GetInstance();
-    const ChestPtr chest = generator.GenerateChest(rule);
-    if (!chest) return;
-    generator.OpenChest(*chest);
-    chest->SortContents(false);
-    Rewarder({{RewardItemType::Chest, chest}}).Claim();
-
-    Session().generatedChest = chest;
-    Session().cardsDropRule = rule;
+    if (!GrantBox(rule)) return;
     GameDebugManager::GetInstance().HideOverlay();
     GameLogic::EmitTrigger("cheats_to_chest_scene");
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "host/engine/screen_layout.h"
 #include "host/engine/widgets/stencils.h"
@@ -44,5 +45,11 @@ private:
 
 /// Lays a stencil over `screenRoot` through which only the rectangle of `opening`, a shown widget, takes touches.
 std::shared_ptr<TouchStencil> CoverAllBut(Widget& screenRoot, const Widget& opening);
+
+/// Takes the stencil, if there is one, out of its tree and forgets it.
+template <class Kind>
+void DropStencil(std::shared_ptr<Kind>& stencil) {
+    if (stencil) std::exchange(stencil, nullptr)->RemoveFromParent();
+}
 
 }  // namespace quartermile

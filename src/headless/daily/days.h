@@ -7,7 +7,7 @@
 
 namespace quartermile {
 
-inline constexpr Timestamp kSecondsPerDay = 24 * 3600;
+inline constexpr Timestamp kSecondsPerDay = 86400;
 
 /// Whole days since 1970. A day ends at midnight, UTC.
 inline int Today() { return static_cast<int>(Now() / kSecondsPerDay); }

@@ -25,8 +25,6 @@
 namespace quartermile {
 namespace {
 
-std::string Currency(int amount) { return Localizer::GetInstance().FormatCurrency(amount); }
-
 /// The grid of what the race paid in soft currency.
 class CoinRows {
 public:
@@ -41,7 +39,7 @@ public:
     void AddPrize(const ConsolationPrize& prize) {
         const bool showsCount = prize.name == "Good shifts" || prize.name == "Perfect shifts";
         AddRow(prize.name + "_coins", prize.name, prize.GetEarnedAmount())
-            ->SetText(showsCount ? " x" + Currency(prize.GetExecutionCount()) : "");
+            ->SetText(showsCount ? " x" + Localizer::GetInstance().FormatCurrency(prize.GetExecutionCount()) : "");
     }
 
     int GetTotal() const { return total_; }
@@ -52,7 +50,7 @@ private:
         const WidgetPtr row = model_->Clone();
         row->SetId(std::move(id));
         row->Require<TextLabel>("coins_parameter")->SetText(title);
-        row->Require<TextLabel>("coins_quantity")->SetText(Currency(amount));
+        row->Require<TextLabel>("coins_quantity")->SetText(Localizer::GetInstance().FormatCurrency(amount));
         grid_->AddChild(row);
         total_ += amount;
         return row->Require<TextLabel>("coins_parameter_quantity");
@@ -141,7 +139,7 @@ void FinishPopUpCommon::ShowEarnings() {
     }
 
     totalCoinsAmount_ = rows.GetTotal();
-    root_->Require<TextLabel>("coins_total")->SetText(Currency(totalCoinsAmount_));
+    root_->Require<TextLabel>("coins_total")->SetText(Localizer::GetInstance().FormatCurrency(totalCoinsAmount_));
     root_->Require<TextLabel>("pp_total")->SetText(Format("%d", prestige));
 }
 

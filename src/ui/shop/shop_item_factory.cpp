@@ -102,14 +102,7 @@ private:
         }
 
         const ShopChestInfo& box = GetBoxInfo();
-        const ChestPtr chest = ChestGenerator::GetInstance().GenerateChest(box.cardsRule);
-        Assert(chest != nullptr, "the box's rule makes no chest");
-        ChestGenerator::GetInstance().OpenChest(*chest);
-        chest->SortContents(false);
-        Rewarder({{RewardItemType::Chest, chest}}).Claim();
-
-        Session().generatedChest = chest;
-        Session().cardsDropRule = box.cardsRule;
+        if (!GrantBox(box.cardsRule)) AssertionFailed("the box's rule makes no chest");
         Session().chestType = box.type;
         GameLogic::EmitTrigger("to_GS_OpenChest");
         TopBar::GetInstance().UpdateCurrency();

@@ -3,6 +3,7 @@
 #include "host/services/gasoline_manager.h"
 #include "host/services/player_profile.h"
 #include "host/services/tutorial_keys.h"
+#include "support/fuel.h"
 #include "ui/garage/garage_test.h"
 
 namespace quartermile {
@@ -20,8 +21,6 @@ protected:
         Profile().RemoveFuelPoints(bike_, points);
         Play("wait 0.05");
     }
-
-    static GasolineManager& Gasoline() { return GasolineManager::GetInstance(); }
 
     BikeId bike_;
     int tank_ = 0;

@@ -9,6 +9,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 #include "host/services/tutorial_keys.h"
+#include "support/fuel.h"
 #include "support/payout_test.h"
 #include "ui/garage/garage_state.h"
 #include "ui/popups/finish_animation.h"
@@ -35,7 +36,6 @@ protected:
     }
 
     Vec2 OffsetOf(std::string_view path) const { return Get<TransformBox>(path)->GetFactor(); }
-    static int Fuel() { return Profile().GetBike(Session().playerBikeId).currentFuelPoints; }
 };
 
 TEST_F(ResultsTest, TheRowsOfAWinAddUpToWhatWasPaid) {

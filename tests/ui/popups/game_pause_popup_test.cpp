@@ -6,6 +6,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/race_event.h"
 #include "host/services/tutorial_keys.h"
+#include "support/fuel.h"
 #include "support/race_test.h"
 #include "support/star_task_test.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 
-int Fuel() { return Profile().GetBike(Session().playerBikeId).currentFuelPoints; }
 int RaceFuel() { return CurrentRaceInfo().levelInfo.fuelNeeded; }
 
 using PauseTest = RaceTest;

@@ -74,7 +74,7 @@ void ExtremeNitroLesson::OnInit() {
 }
 
 void ExtremeNitroLesson::OnDestroy() {
-    RemoveStencil();
+    DropStencil(stencilWidget_);
     overlay_.Remove();
     layout_.reset();
 }
@@ -113,7 +113,7 @@ void ExtremeNitroLesson::OnStartButtonReleased() {
     LogTagged("Start button released");
     SetTimeScale(1);
     ShowTip(Tip::Start, false);
-    RemoveStencil();
+    DropStencil(stencilWidget_);
 }
 
 void ExtremeNitroLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& event) {
@@ -161,10 +161,6 @@ void ExtremeNitroLesson::ExplainEarlyPress(std::string_view control) {
 void ExtremeNitroLesson::HideEarlyPressTips() const {
     ShowTip(Tip::PerfectShift, false);
     ShowTip(Tip::ExtremeNitro, false);
-}
-
-void ExtremeNitroLesson::RemoveStencil() {
-    if (stencilWidget_) std::exchange(stencilWidget_, nullptr)->RemoveFromParent();
 }
 
 }  // namespace quartermile

@@ -52,7 +52,6 @@ private:
     void WatchForTheZone(float dt);
     void ExplainEarlyPress(std::string_view control);
     void HideEarlyPressTips() const;
-    void RemoveStencil();
 
     const std::string_view overlayName_;
     std::shared_ptr<TouchStencil> stencilWidget_;

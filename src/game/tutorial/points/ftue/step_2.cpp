@@ -2,8 +2,11 @@
 
 #include "game/tutorial/factory.h"
 #include "game/tutorial/lessons/nitro_lesson.h"
+#include "game/tutorial/points/ftue/cards_point.h"
+#include "game/tutorial/points/ftue/career_point.h"
 #include "game/tutorial/points/ftue/ftue_package.h"
-#include "game/tutorial/points/ftue/step_points.h"
+#include "game/tutorial/points/ftue/retry_result_point.h"
+#include "game/tutorial/points/ftue/upgrade_point.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets/boxes.h"

@@ -1,8 +1,11 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/lessons/race_point.h"
+#include "game/tutorial/points/ftue/cards_point.h"
+#include "game/tutorial/points/ftue/career_point.h"
 #include "game/tutorial/points/ftue/ftue_package.h"
-#include "game/tutorial/points/ftue/step_points.h"
+#include "game/tutorial/points/ftue/retry_result_point.h"
 #include "game/tutorial/points/ftue/steps.h"
+#include "game/tutorial/points/ftue/upgrade_point.h"
 #include "host/services/tutorial_keys.h"
 #include "ui/base.h"
 

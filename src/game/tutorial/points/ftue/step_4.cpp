@@ -1,7 +1,8 @@
 #include "game/tutorial/factory.h"
 #include "game/tutorial/lessons/race_point.h"
+#include "game/tutorial/points/ftue/career_point.h"
 #include "game/tutorial/points/ftue/ftue_package.h"
-#include "game/tutorial/points/ftue/step_points.h"
+#include "game/tutorial/points/ftue/retry_result_point.h"
 #include "game/tutorial/points/ftue/steps.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
@@ -60,14 +61,14 @@ private:
 
     void OnDestroy() override {
         CareerPoint::OnDestroy();
-        RemoveStencil();
+        DropStencil(stencilWidget_);
     }
 
     void OnContinueButtonReleased() {
         overlay_->Require("boss_start")->SetVisible(false);
         overlay_->Require("girl_start")->SetVisible(true);
         ShowAndPressBossButton();
-        RemoveStencil();
+        DropStencil(stencilWidget_);
     }
 
     void ShowAndPressBossButton() const {
@@ -76,11 +77,6 @@ private:
         const ButtonPtr button = selector->Require<ButtonBox>("boss_race_opened");
         button->Dispatch(ButtonBoxReleasedEvent{button});
         button->SetSwitchState(ToggleState::On);
-    }
-
-    void RemoveStencil() {
-        if (stencilWidget_) stencilWidget_->RemoveFromParent();
-        stencilWidget_.reset();
     }
 
     WidgetPtr stencilWidget_;

@@ -58,11 +58,6 @@ void GiveSomethingToSell(BlackMarketLayout& market) {
     market.RefreshCenterLayout();
 }
 
-template <class Kind>
-void DropStencil(std::shared_ptr<Kind>& stencil) {
-    if (stencil) std::exchange(stencil, nullptr)->RemoveFromParent();
-}
-
 /// Leads from the cards of a race into the market, through the sell popup and to the offers. The market and the top
 /// bar are locked on the way.
 class BlackMarketTutorialPoint final : public SituationalPoint {

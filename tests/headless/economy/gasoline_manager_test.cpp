@@ -4,6 +4,7 @@
 #include "host/services/game_data.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "support/fuel.h"
 #include "support/game_test.h"
 
 namespace quartermile {
@@ -19,7 +20,6 @@ protected:
         bike_ = Session().playerBikeId;
     }
 
-    static GasolineManager& Gasoline() { return GasolineManager::GetInstance(); }
     int Fuel() const { return Profile().GetBike(bike_).currentFuelPoints; }
     void EmptyTheTank() const { ASSERT_TRUE(Profile().RemoveFuelPoints(bike_, Fuel())); }
 
