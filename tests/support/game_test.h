@@ -55,13 +55,16 @@ private:
     WidgetPtr GetWidget(std::string_view path) const;
 };
 
-/// For `TEST_P`s that hold in both editions: `using LobbyTest = EditionTest; IN_BOTH_EDITIONS(LobbyTest);`
-class EditionTest : public GameTest, public testing::WithParamInterface<Edition> {
+/// Makes a fixture one for `TEST_P`s that hold in both editions.
+template <class Fixture>
+class PerEdition : public Fixture, public testing::WithParamInterface<Edition> {
 protected:
-    EditionTest() { options_.constants.SetFreemium(IsFreemium()); }
-
+    PerEdition() { this->options_.constants.SetFreemium(IsFreemium()); }
     static bool IsFreemium() { return GetParam() == Edition::Freemium; }
 };
+
+/// `using LobbyTest = EditionTest; IN_BOTH_EDITIONS(LobbyTest);`
+using EditionTest = PerEdition<GameTest>;
 
 std::string NameOfEdition(const testing::TestParamInfo<Edition>& info);
 

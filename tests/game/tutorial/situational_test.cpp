@@ -15,6 +15,7 @@
 #include "host/services/scene_world.h"
 #include "host/services/situation_flags.h"
 #include "host/services/tutorial_keys.h"
+#include "support/fuel.h"
 #include "support/payout_test.h"
 #include "support/prize_screens.h"
 
@@ -91,18 +92,9 @@ protected:
         OpenChest();
     }
     void OpenChest() { Play("tap Sensor; until ChestPrizePopUp; wait 15"); }
-
-    static void EmptyTank() {
-        const BikeId& bike = Session().playerBikeId;
-        Profile().RemoveFuelPoints(bike, Profile().GetBike(bike).currentFuelPoints);
-    }
 };
 
-class SituationalEditionTest : public SituationalTest, public testing::WithParamInterface<Edition> {
-protected:
-    SituationalEditionTest() { options_.constants.SetFreemium(IsFreemium()); }
-    static bool IsFreemium() { return GetParam() == Edition::Freemium; }
-};
+using SituationalEditionTest = PerEdition<SituationalTest>;
 IN_BOTH_EDITIONS(SituationalEditionTest);
 
 // The flags

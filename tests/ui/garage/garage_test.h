@@ -31,10 +31,6 @@ protected:
     static void Own(const std::string& bikeId);
 };
 
-class GarageEditionTest : public GarageTest, public testing::WithParamInterface<Edition> {
-protected:
-    GarageEditionTest() { options_.constants.SetFreemium(IsFreemium()); }
-    static bool IsFreemium() { return GetParam() == Edition::Freemium; }
-};
+using GarageEditionTest = PerEdition<GarageTest>;
 
 }  // namespace quartermile

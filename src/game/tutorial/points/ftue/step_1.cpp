@@ -1,5 +1,6 @@
 #include "game/cheats/cheat.h"
 #include "game/tutorial/factory.h"
+#include "game/tutorial/lessons/result_point.h"
 #include "game/tutorial/lessons/shifting_lesson.h"
 #include "game/tutorial/lessons/starting_lesson.h"
 #include "game/tutorial/points/ftue/cards_point.h"

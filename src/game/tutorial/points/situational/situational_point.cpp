@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "host/engine/localizer.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 
 namespace quartermile {
 
@@ -18,6 +21,10 @@ void SituationalPoint::End() {
 }
 
 void SituationalPoint::LogOperation(std::string_view operation) const { WriteLog("%s:%s", id_, operation); }
+
+void SetTextOfEdition(const Widget& message, std::string_view freemiumKey, std::string_view premiumKey) {
+    message.Require<TextLabel>("TextArea")->SetText(Localize(Build().VERSION_IS_FREEMIUM ? freemiumKey : premiumKey));
+}
 
 void ShowOnlyMessage(const Widget& overlayRoot, SharedMessage shown) {
     const WidgetPtr messages = overlayRoot.Require("messages_templates");

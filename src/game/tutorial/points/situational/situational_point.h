@@ -36,6 +36,9 @@ private:
     const std::string_view doneKey_;
 };
 
+/// Writes the text of the running edition into the "TextArea" of `message`.
+void SetTextOfEdition(const Widget& message, std::string_view freemiumKey, std::string_view premiumKey);
+
 /// The messages that share one resource, by their ids there.
 enum class SharedMessage { Helmets = 1, Trails = 2, DailyTasks = 4, DailyCombo = 5, FreeBox = 8 };
 
