@@ -114,9 +114,8 @@ public:
             World& world = game.GetDriver().GetWorld();
             if (!world.notices.empty()) return journal.Add(kSetAsideMark);
             Tour(game, dice, CheckWhatThePlayerSees);
-            world.notices.clear();
             game.Run("restart");
-            for (const std::string& notice : world.notices) ChildProcess::Fail("its own save is refused: " + notice);
+            CheckNotices(world);
         });
         if (ending.status != 0) return;
         ++report_.counts[lastScript_.find(kSetAsideMark) == std::string::npos ? "resealed saves: played"

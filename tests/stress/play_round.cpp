@@ -49,11 +49,13 @@ void PlayOneGame(Journal& journal, bool freemium, std::uint64_t seed, int action
     if (IsAdvanced(seed)) AdvanceProfile(game, dice);
 
     RandomPlayer player(dice, RandomPlayer::Habits::Draw(dice));
-    Watchman watchman;
     std::set<std::string> reached;
     Status status = game.GetDriver().GetStatus();
+    Watchman watchman(status);
     while (actions > 0) {
-        const std::string action = watchman.WantsAWayOut() ? player.ChooseWayOut(status) : player.ChooseAction(status);
+        const std::string action = actions == 1              ? "restart"
+                                   : watchman.WantsAWayOut() ? player.ChooseWayOut(status)
+                                                             : player.ChooseAction(status);
         if (!action.starts_with("outside")) {
             game.Run(action);
         } else if (game.Try(action)) {
@@ -65,7 +67,8 @@ void PlayOneGame(Journal& journal, bool freemium, std::uint64_t seed, int action
         for (const std::string& layout : status.layouts) {
             if (reached.insert(layout).second) journal.Add(Format("%s%s", kReachedMark, layout));
         }
-        watchman.Look(status);
+        CheckNotices(game.GetDriver().GetWorld());
+        watchman.Look(action, status);
     }
 }
 

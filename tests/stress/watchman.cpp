@@ -1,12 +1,14 @@
 #include "stress/watchman.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "console/screen_text.h"
 #include "headless/saves/save_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/host.h"
 #include "host/engine/screen_manager.h"
+#include "host/services/player_profile.h"
 #include "stress/child_process.h"
 
 namespace quartermile {
@@ -36,10 +38,25 @@ void CheckWhatThePlayerSees(const Status& status) {
     }
 }
 
-void Watchman::Look(const Status& status) {
+void CheckNotices(World& world) {
+    for (const std::string& notice : std::exchange(world.notices, {})) {
+        if (notice.find(".sav") != std::string::npos) ChildProcess::Fail("the game refuses its own save\n" + notice);
+    }
+}
+
+void Watchman::Look(std::string_view action, const Status& status) {
+    if (action == "restart") CheckNothingIsLost(status);
     CheckWhatThePlayerSees(status);
     CheckWayOut(status);
     CheckGrowth(status);
+    last_ = status;
+}
+
+void Watchman::CheckNothingIsLost(const Status& status) const {
+    // Only these may be given up: a step of the first-time tutorial, and a profile that is about to be replaced.
+    if (!last_.tutorial.empty() || last_.state == "Waiting") return;
+    const auto balances = [](const Status& of) { return std::tie(of.soft, of.hard, of.market, of.prestige); };
+    if (balances(status) != balances(last_)) ChildProcess::Fail("a restart in " + last_.state + " changes a balance");
 }
 
 void Watchman::CheckWayOut(const Status& status) {
@@ -47,7 +64,7 @@ void Watchman::CheckWayOut(const Status& status) {
     if (status.state == "Lobby" && !Build().VERSION_HAS_CHEATS && !Hosted<SaveManager>().IsProfileSavingEnabled()) {
         ChildProcess::Fail(Format("the player has got out of %s, and nothing is saved", status.tutorial));
     }
-    if (std::exchange(lastState_, status.state) != status.state) actionsInState_ = 0;
+    if (last_.state != status.state) actionsInState_ = 0;
     const bool isHome = status.state == "Lobby" && status.tutorial.empty() && actionsInState_ == 0;
     if (isHome || tutorialPointsSeen_.insert(status.tutorial).second) actionsAway_ = actionsSeekingAWayOut_ = 0;
 
@@ -64,10 +81,13 @@ void Watchman::CheckWayOut(const Status& status) {
 void Watchman::CheckGrowth(const Status& status) {
     std::string place;
     for (const std::string& layout : status.layouts) place += " " + layout;
+    // Some screens have a tile for each kind of card, and so grow with the collection.
+    const auto kindsOfCard =
+        std::ranges::count_if(Profile().GetBikeUpgradeCards(), [](const UpgradeCard& card) { return card.count > 0; });
     const std::pair<std::string_view, int> counts[] = {
         {"listeners", status.listeners}, {"tasks", status.tasks}, {"widgets", status.widgets}};
     for (const auto& [kind, count] : counts) {
-        Record& record = records_[Format("%s%s", kind, place)];
+        Record& record = records_[Format("%s%s %d", kind, place, kindsOfCard)];
         if (count <= record.highest) continue;
         record.highest = count;
         if (++record.timesBroken > kMostBrokenRecords) {
