@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
-#include "console/driver.h"
 #include "console/rider.h"
 #include "game/animation/animator_registry.h"
 #include "game/cameras/level_triggers.h"
@@ -12,28 +11,12 @@
 #include "host/engine/scene/trigger_volume.h"
 #include "host/engine/wall_clock.h"
 #include "host/services/game.h"
-#include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/race_event.h"
-#include "ui/race_info_configurator.h"
+#include "playing.h"
 
 namespace quartermile {
 namespace {
-
-Options SeededOptions() { return {.seed = 1, .skipTutorials = true}; }
-
-void EnterFirstRace(Driver& driver) {
-    TrackData& track = CareerData::GetInstance().GetSeason(0).GetLadderTrack(0);
-    Session().raceInfo = RaceInfoConfigurator().CreateRaceInfo(GameModeType::Default, 0, track, 0);
-    Session().SetupCurrentTrack();
-    GameLogic::EmitTrigger("GS_Tracks_to_GS_GamePlay");
-    driver.Until("GamePlay");
-}
-
-void Restart(Driver& driver) {
-    GameLogic::EmitTrigger("restart_ActionPhase");
-    driver.RunFrames(1);
-}
 
 /// From the loading of the level to the results screen.
 void WholeRace(benchmark::State& state) {
@@ -41,9 +24,8 @@ void WholeRace(benchmark::State& state) {
     EnterFirstRace(driver);
     const double start = WallClock::GetInstance().NowExactly();
     for ([[maybe_unused]] auto iteration : state) {
-        Restart(driver);
-        RideRace(driver, RidingStyle::Well);
-        driver.Until("FinishPopUpCommon");
+        Follow(driver, "restart_ActionPhase");
+        RideToResults(driver);
     }
     state.counters["x_real_time"] = {WallClock::GetInstance().NowExactly() - start, benchmark::Counter::kIsRate};
 }
@@ -95,7 +77,7 @@ void QuietFrames(benchmark::State& state) {
     Driver driver(SeededOptions());
     EnterFirstRace(driver);
     Session().raceInfo->playerInfo.nitroLevel = upgrades::Level::Level1;
-    Restart(driver);
+    Follow(driver, "restart_ActionPhase");
     QuietFrameWatcher quiet;
     for ([[maybe_unused]] auto iteration : state) RideRace(driver, RidingStyle::Well);
     state.counters["quiet_frames"] = quiet.frames;

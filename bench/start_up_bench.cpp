@@ -1,19 +1,17 @@
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
+// The game must reach its lobby in under 50 ms.
 
-#include "console/driver.h"
+#include <benchmark/benchmark.h>
+
+#include "playing.h"
 
 namespace quartermile {
 namespace {
 
-/// The peak is the whole process's: run this benchmark alone to read it.
+/// Reads and checks all the content, loads the logic, shows the lobby, and shuts down again.
 void StartToLobby(benchmark::State& state) {
-    for ([[maybe_unused]] auto each : state) Driver driver({.seed = 1, .skipTutorials = true});
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    for ([[maybe_unused]] auto iteration : state) const Driver driver(SeededOptions());
 }
+
 BENCHMARK(StartToLobby)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "headless/economy/headless_sorting_data.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "headless/data/headless_game_data.h"
@@ -47,10 +48,15 @@ Ids ListPresent(const std::vector<Item>& items, std::string Item::*id) {
 
 template <class Item>
 void SortByShelf(Ids& ids, const std::vector<Item>& items, std::string Item::*id) {
-    std::ranges::sort(ids, {}, [&](const std::string& each) {
-        const auto item = std::ranges::find(items, each, id);
-        return std::pair(ShelfOf(*item), item - items.begin());
-    });
+    const std::unordered_set<std::string> listed(ids.begin(), ids.end());
+    std::vector<std::pair<Shelf, const Item*>> shelved;
+    for (const Item& item : items) {
+        if (listed.contains(item.*id)) shelved.emplace_back(ShelfOf(item), &item);
+    }
+    // Within a shelf the addresses keep the order of the data.
+    std::ranges::sort(shelved);
+    ids.clear();
+    for (const auto& [shelf, item] : shelved) ids.push_back(item->*id);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The game must stay under 30 MB, and not grow with the races played.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include "playing.h"
+
+namespace quartermile {
+namespace {
+
+constexpr int kRaces = 1000;
+/// By then the first wins' cards and achievements are in the profile.
+constexpr int kWarmUpRaces = 100;
+
+double HeapKilobytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Garage, race, results, garage. The peak is the whole process's: run this benchmark alone to read it.
+void MemoryOverRaces(benchmark::State& state) {
+    Driver driver(SeededOptions());
+    int races = 0;
+    double warmHeap = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        EnterFirstRace(driver);
+        RideToResults(driver);
+        driver.Wait(10);
+        Follow(driver, "to_garage");
+        if (++races == kWarmUpRaces) warmHeap = HeapKilobytes();
+    }
+    const double heap = HeapKilobytes();
+    state.counters["heap_kB"] = heap;
+    state.counters["growth_kB"] = heap - warmHeap;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+BENCHMARK(MemoryOverRaces)->Iterations(kRaces)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quartermile

@@ -1,0 +1,148 @@
+// Every screen must open in under 2 ms.
+
+#include "screens_bench.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "console/commands.h"
+#include "headless/saves/save_manager.h"
+#include "headless/states/state_machine.h"
+#include "host/engine/layout_registry.h"
+#include "host/engine/screen_manager.h"
+#include "host/engine/widget_loader.h"
+#include "host/services/chest_generator.h"
+#include "host/services/game_session.h"
+#include "host/services/gasoline_manager.h"
+#include "host/services/player_profile.h"
+#include "playing.h"
+#include "support/temporary_folder.h"
+
+namespace quartermile {
+namespace {
+
+/// Each takes a start of the game, so that what is measured is always a screen's first opening.
+constexpr int kOpenings = 5;
+
+std::string ShortcutTo(std::string_view state) { return Format("shortcut_to_%s", state); }
+
+/// The shipped content, with a trigger more for each state that leads there from anywhere.
+struct ContentWithShortcuts {
+    ContentWithShortcuts() {
+        const Driver driver(SeededOptions());
+        nlohmann::json triggers;
+        for (const auto& [name, state] : Hosted<StateMachine>().GetGraph().states) {
+            triggers[ShortcutTo(name)] = {{"from", "*"}, {"to", name}, {"reenter", true}};
+        }
+        folder.CopyShippedContent();
+        folder.Write("states/shortcuts.json", nlohmann::json{{"triggers", triggers}}.dump());
+    }
+
+    TemporaryFolder folder;
+};
+
+void HoldPrizes() {
+    const Blueprint blueprint = Profile().GetBlueprint(Profile().GetLastBikeId());
+    Session().generatedChest = ChestGenerator::GetInstance().GenerateChest("gift");
+    Session().raceInfo->levelInfo.reward = RewardList{{{.type = Reward::Type::HardCurrency},
+                                                       {.type = Reward::Type::UpgradeCard},
+                                                       {.type = Reward::Type::Blueprint, .blueprint = blueprint}}};
+}
+
+/// Brings a game that stands in its lobby to where the state can be entered.
+void Prepare(Driver& driver, const State& state) {
+    const auto isAnyOf = [&](std::initializer_list<std::string_view> selectors) {
+        return std::ranges::any_of(selectors, [&](std::string_view selector) { return state.Matches(selector); });
+    };
+    OwnEverything();
+    Session().selectedUpgradeCard = Profile().GetBikeUpgradeCards().front();
+
+    if (isAnyOf({"@race", "@prize", "NewBike", "LevelUp", "Pause", "RestartRace", "ExitRace"})) EnterFirstRace(driver);
+    if (isAnyOf({"RaceOutcome", "RaceResults", "StarTaskResult", "@prize", "NewBike", "LevelUp"}))
+        RideToResults(driver);
+    if (isAnyOf({"@prize", "NewBike"})) HoldPrizes();
+    if (isAnyOf({"ChestCards"})) Follow(driver, ShortcutTo("ChestScene"));
+    if (isAnyOf({"Prerace"})) Follow(driver, "to_GS_Career");
+    if (isAnyOf({"@fuelPopup"})) Profile().RemoveFuelPoints(Session().playerBikeId, 1);
+    if (isAnyOf({"BikeIsRefueling"})) GasolineManager::GetInstance().AddBike(Session().playerBikeId);
+    if (isAnyOf({"LowRank"})) RunCommand(driver, "tap career_btn");
+    if (isAnyOf({"Confirmation"})) RunCommand(driver, "outside save optional");
+    if (isAnyOf({"StarTaskResult"})) {
+        Session().currentStarTask = Profile().GetSeason(0).GetStarTask().GetActualTask(StarTaskSlot::Skill);
+    }
+    Hosted<SaveManager>().Flush();
+}
+
+/// Some popups show what has arrived from outside, and open by themselves when it does.
+void Open(Driver& driver, const std::string& state) {
+    static const std::map<std::string_view, std::string_view> kArrivals{{"CurrencyGift", "outside gift soft 5 Enjoy"},
+        {"GiftMessage", "outside message plain Hello"}, {"MandatorySave", "outside save mandatory"},
+        {"OptionalSave", "outside save optional"}, {"ProfileConflict", "outside conflict cloud"}};
+    if (!kArrivals.contains(state)) return Follow(driver, ShortcutTo(state));
+    RunCommand(driver, kArrivals.at(state));
+    driver.RunFrames(1);
+    ScreenManager::GetInstance().ForceLayout();
+}
+
+/// The whole frame of the move: the old screen's leaving, the level if it changes, the new screen and its layout pass.
+void OpenState(benchmark::State& state, const Options& options, const std::string& name) {
+    std::optional<Driver> driver;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        driver.emplace(options);
+        Prepare(*driver, Hosted<StateMachine>().GetGraph().states.at(name));
+        state.ResumeTiming();
+        Open(*driver, name);
+    }
+    if (!Hosted<StateMachine>().IsIn(name)) state.SkipWithError("the state was not entered");
+}
+
+void OpenOverlay(benchmark::State& state, const Options& options, const std::string& name) {
+    std::optional<Driver> driver;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        driver.emplace(options);
+        const LayoutCreator& creator = *LayoutRegistry::GetInstance().FindCreator(name);
+        ScreenManager& screens = ScreenManager::GetInstance();
+        state.ResumeTiming();
+
+        const LayoutPtr layout =
+            creator.CreateLayout(WidgetLoader::GetInstance().LoadTopWidget(creator.GetLayoutPath()));
+        screens.EnableTopMostLayout(layout);
+        layout->DidLoad();
+        screens.ForceLayout();
+        layout->Unload();
+    }
+}
+
+void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool freemium) {
+    Options options = SeededOptions();
+    options.constants.SetFreemium(freemium);
+    options.contentDirectory = content->folder.GetPath();
+    const auto add = [&](auto open, const std::string& name) {
+        // The benchmark holds the content, whose folder lasts as long as it.
+        benchmark::RegisterBenchmark(Format("Open/%s/%s", freemium ? "freemium" : "premium", name).c_str(),
+                                     [content, open, options, name](auto& state) { open(state, options, name); })
+            ->Iterations(kOpenings)
+            ->Unit(benchmark::kMillisecond);
+    };
+
+    const Driver driver(options);
+    std::set<std::string> layoutsOfStates;
+    for (const auto& [name, state] : Hosted<StateMachine>().GetGraph().states) {
+        layoutsOfStates.insert(state.layout);
+        if (state.exists && !state.layout.empty()) add(OpenState, name);
+    }
+    for (const LayoutCreator& creator : LayoutRegistry::GetInstance().GetCreators()) {
+        if (!layoutsOfStates.contains(creator.GetLayoutName())) add(OpenOverlay, creator.GetLayoutName());
+    }
+}
+
+}  // namespace
+
+void RegisterScreenBenchmarks() {
+    const auto content = std::make_shared<ContentWithShortcuts>();
+    for (const bool freemium : {true, false}) RegisterEdition(content, freemium);
+}
+
+}  // namespace quartermile
