@@ -35,14 +35,19 @@ void Measure(benchmark::State& state, Send send) {
     allocations.Report(state);
 }
 
-enum class Handler { Closure, Method };
+/// A game's listeners are `Mixed`. With one kind alone, the plain loop's call only ever has one address to predict.
+enum class Handler { Closure, Method, Mixed };
+
+constexpr bool IsMethod(Handler kind, std::ptrdiff_t place) {
+    return kind == Handler::Mixed ? place % 2 == 0 : kind == Handler::Method;
+}
 
 template <Handler Kind>
 void PlainLoop(benchmark::State& state) {
     std::vector<Receiver> receivers = MakeReceivers(state);
     std::vector<std::function<void(Tick&)>> functions;
     for (Receiver& receiver : receivers) {
-        if constexpr (Kind == Handler::Method) {
+        if (IsMethod(Kind, &receiver - receivers.data())) {
             functions.emplace_back(std::bind_front(&Receiver::OnTick, &receiver));
         } else {
             functions.emplace_back([&receiver](const Tick& tick) { receiver.OnTick(tick); });
@@ -59,7 +64,7 @@ void Dispatch(benchmark::State& state) {
     EventTarget target;
     ListenerGroup listeners;
     for (Receiver& receiver : receivers) {
-        if constexpr (Kind == Handler::Method) {
+        if (IsMethod(Kind, &receiver - receivers.data())) {
             listeners.Add(target, &receiver, &Receiver::OnTick);
         } else {
             listeners.Add<Tick>(target, [&receiver](const Tick& tick) { receiver.OnTick(tick); });
@@ -72,6 +77,8 @@ BENCHMARK(PlainLoop<Handler::Closure>)->Arg(10)->Arg(100);
 BENCHMARK(Dispatch<Handler::Closure>)->Arg(10)->Arg(100);
 BENCHMARK(PlainLoop<Handler::Method>)->Arg(10)->Arg(100);
 BENCHMARK(Dispatch<Handler::Method>)->Arg(10)->Arg(100);
+BENCHMARK(PlainLoop<Handler::Mixed>)->Arg(10)->Arg(100);
+BENCHMARK(Dispatch<Handler::Mixed>)->Arg(10)->Arg(100);
 
 }  // namespace
 }  // namespace quartermile

@@ -76,8 +76,10 @@ void Prepare(Driver& driver, const State& state) {
 /// Some popups show what has arrived from outside, and open by themselves when it does.
 void Open(Driver& driver, const std::string& state) {
     static const std::map<std::string_view, std::string_view> kArrivals{{"CurrencyGift", "outside gift soft 5 Enjoy"},
-        {"GiftMessage", "outside message plain Hello"}, {"MandatorySave", "outside save mandatory"},
-        {"OptionalSave", "outside save optional"}, {"ProfileConflict", "outside conflict cloud"}};
+                                                                        {"GiftMessage", "outside message plain Hello"},
+                                                                        {"MandatorySave", "outside save mandatory"},
+                                                                        {"OptionalSave", "outside save optional"},
+                                                                        {"ProfileConflict", "outside conflict cloud"}};
     if (!kArrivals.contains(state)) return Follow(driver, ShortcutTo(state));
     RunCommand(driver, kArrivals.at(state));
     driver.RunFrames(1);
@@ -131,7 +133,8 @@ void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool 
     std::set<std::string> layoutsOfStates;
     for (const auto& [name, state] : Hosted<StateMachine>().GetGraph().states) {
         layoutsOfStates.insert(state.layout);
-        if (state.exists && !state.layout.empty()) add(OpenState, name);
+        const bool isUsed = state.exists && (freemium || !state.Matches("@fuelPopup"));
+        if (isUsed && !state.layout.empty()) add(OpenState, name);
     }
     for (const LayoutCreator& creator : LayoutRegistry::GetInstance().GetCreators()) {
         if (!layoutsOfStates.contains(creator.GetLayoutName())) add(OpenOverlay, creator.GetLayoutName());

@@ -14,6 +14,7 @@ namespace quartermile {
 namespace {
 
 using Ids = std::vector<std::string>;
+using IdSet = std::unordered_set<std::string_view>;
 
 enum class Shelf { Owned, OnSale, Locked };
 
@@ -48,7 +49,7 @@ Ids ListPresent(const std::vector<Item>& items, std::string Item::*id) {
 
 template <class Item>
 void SortByShelf(Ids& ids, const std::vector<Item>& items, std::string Item::*id) {
-    const std::unordered_set<std::string> listed(ids.begin(), ids.end());
+    const IdSet listed(ids.begin(), ids.end());
     std::vector<std::pair<Shelf, const Item*>> shelved;
     for (const Item& item : items) {
         if (listed.contains(item.*id)) shelved.emplace_back(ShelfOf(item), &item);
@@ -82,9 +83,10 @@ void HeadlessSortingData::SortNitroEffects() {
 }
 
 std::vector<NitroEffectId> HeadlessSortingData::GetNitrofEffectsForBike(std::string_view bikeId) const {
+    const Ids& trails = Hosted<HeadlessGameData>().GetBikeSpec(bikeId).suitableTrails;
+    const IdSet suits(trails.begin(), trails.end());
     Ids suitable = nitroEffects;
-    std::erase_if(suitable,
-                  [&](const NitroEffectId& id) { return !Hosted<HeadlessGameData>().IsTrailSuitable(id, bikeId); });
+    std::erase_if(suitable, [&](const NitroEffectId& id) { return !suits.contains(id); });
     return suitable;
 }
 

@@ -1,7 +1,5 @@
 #include "headless/profile/profile_inventory.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "headless/content/item_json.h"
@@ -10,13 +8,6 @@
 #include "host/services/game_data.h"
 
 namespace quartermile {
-namespace {
-
-auto FindKind(auto& cards, const UpgradeCard& kind) {
-    return std::ranges::find_if(cards, [&](const UpgradeCard& card) { return card.IsSameKind(kind); });
-}
-
-}  // namespace
 
 ProfileInventory::ProfileInventory(const DataReader& data) {
     for (const DataReader& card : data["cards"].Items()) AddCards(ReadUpgradeCard(card));
@@ -42,24 +33,34 @@ int ProfileInventory::CountAllCards() const {
     return total;
 }
 
+ProfileInventory::CardKind ProfileInventory::KindOf(const UpgradeCard& card) {
+    return {card.rarityType, card.subsystemType,
+            card.rarityType == Card::Rarity::BikeSpecific ? card.bikeId : BikeId()};
+}
+
 int ProfileInventory::CountCards(const UpgradeCard& kind) const {
-    const auto owned = FindKind(cards_, kind);
-    return owned == cards_.end() ? 0 : owned->count;
+    const auto place = placeOfKind_.find(KindOf(kind));
+    return place == placeOfKind_.end() ? 0 : cards_[place->second].count;
 }
 
 void ProfileInventory::AddCards(const UpgradeCard& card) {
     if (card.count <= 0) return;
-    if (const auto owned = FindKind(cards_, card); owned != cards_.end()) {
-        owned->count = SaturatingAdd(owned->count, card.count);
-        return;
-    }
-    UpgradeCard& added = cards_.emplace_back(card);
-    if (added.rarityType != Card::Rarity::BikeSpecific) added.bikeId.clear();
+    const auto [place, isNew] = placeOfKind_.emplace(KindOf(card), cards_.size());
+    if (isNew) cards_.push_back({card.subsystemType, card.rarityType, std::get<BikeId>(place->first)});
+    int& count = cards_[place->second].count;
+    count = SaturatingAdd(count, card.count);
 }
 
 void ProfileInventory::RemoveCards(const UpgradeCard& card) {
-    const auto owned = FindKind(cards_, card);
-    if (owned != cards_.end() && card.count > 0) owned->count = SaturatingAdd(owned->count, -card.count);
+    const auto place = placeOfKind_.find(KindOf(card));
+    if (place == placeOfKind_.end() || card.count <= 0) return;
+    int& count = cards_[place->second].count;
+    count = SaturatingAdd(count, -card.count);
+}
+
+void ProfileInventory::ClearCards() {
+    cards_.clear();
+    placeOfKind_.clear();
 }
 
 int ProfileInventory::CountBlueprints(std::string_view bikeId) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "headless/content/data_reader.h"
@@ -21,7 +22,7 @@ public:
     int CountCards(const UpgradeCard& kind) const;
     void AddCards(const UpgradeCard& card);
     void RemoveCards(const UpgradeCard& card);
-    void ClearCards() { cards_.clear(); }
+    void ClearCards();
 
     int CountBlueprints(std::string_view bikeId) const;
     bool HasAllBlueprints(std::string_view bikeId) const;
@@ -35,7 +36,13 @@ public:
     void RemoveChest(int index);
 
 private:
+    using CardKind = std::tuple<Card::Rarity, upgrades::Subsystem, BikeId>;
+
+    static CardKind KindOf(const UpgradeCard& card);
+
     std::vector<UpgradeCard> cards_;
+    /// Indices into `cards_`. The garage asks for several kinds of each bike, and each bike has kinds of its own.
+    std::map<CardKind, std::size_t> placeOfKind_;
     std::map<BikeId, int, std::less<>> blueprints_;
     BikeId lastCompletedBikeId_;
     std::vector<Chest> chests_;
