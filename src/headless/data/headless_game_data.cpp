@@ -41,18 +41,18 @@ UpgradeRange ReadRange(const DataReader& data, float least, float most) {
     return {ends[0].Float(least, most), ends[1].Float(least, most)};
 }
 
-BikeSpec ReadSpec(const DataReader& bike) {
-    BikeSpec spec;
-    spec.stockRating = bike["stockRating"].Int(kLeastRating, kMostRating);
-    spec.maxRating = bike["maxRating"].Int(spec.stockRating + kLeastRatingSpan, kMostRating + kLeastRatingSpan);
-    spec.gearCount = bike["gears"].Int(2, 8);
-    spec.power = ReadRange(bike["power"], 1, 2000);
-    spec.weight = ReadRange(bike["weight"], 30, 1000);
-    spec.shiftTime = ReadRange(bike["shiftTime"], 0.01f, 1);
-    spec.grip = ReadRange(bike["grip"], 0.1f, 5);
-    spec.nitro = ReadRange(bike["nitro"], 0, 1000);
-    spec.blueprintCost = ReadOptionalAmount(bike, "blueprints");
-    return spec;
+BikeFigures ReadFigures(const DataReader& bike) {
+    BikeFigures figures;
+    figures.stockRating = bike["stockRating"].Int(kLeastRating, kMostRating);
+    figures.maxRating = bike["maxRating"].Int(figures.stockRating + kLeastRatingSpan, kMostRating + kLeastRatingSpan);
+    figures.gearCount = bike["gears"].Int(2, 8);
+    figures.power = ReadRange(bike["power"], 1, 2000);
+    figures.weight = ReadRange(bike["weight"], 30, 1000);
+    figures.shiftTime = ReadRange(bike["shiftTime"], 0.01f, 1);
+    figures.grip = ReadRange(bike["grip"], 0.1f, 5);
+    figures.nitro = ReadRange(bike["nitro"], 0, 1000);
+    figures.blueprintCost = ReadOptionalAmount(bike, "blueprints");
+    return figures;
 }
 
 VanityItemData ReadVanityItem(const DataReader& item, int seasonsCount) {
@@ -85,7 +85,7 @@ HeadlessGameData::HeadlessGameData(const ContentFolder& content) {
     for (const DataReader& trail : content.Read("data/trails.json")["trails"].Items(1)) AddTrail(trail, seasonsCount);
     for (const DataReader& bike : bikes) {
         const BikeId id = bike["id"].String();
-        specs_[id].defaultTrail = ReadTrailFor(id, bike["defaultTrail"]);
+        figures_[id].defaultTrail = ReadTrailFor(id, bike["defaultTrail"]);
     }
     ReadStartingKit(content.Read("data/new_player.json"));
 }
@@ -97,7 +97,7 @@ const BikeData& HeadlessGameData::GetBike(std::string_view bikeId) const {
 }
 
 int HeadlessGameData::GetBlueprintCostForBike(std::string_view bikeId) const {
-    return GetBikeSpec(bikeId).blueprintCost;
+    return GetBikeFigures(bikeId).blueprintCost;
 }
 
 bool HeadlessGameData::BikeNeedsDLC(std::string_view bikeId) const {
@@ -113,17 +113,19 @@ const NitroEffectData* HeadlessGameData::GetNitroEffect(std::string_view nitroEf
 }
 
 NitroEffectId HeadlessGameData::GetDefaultNitroEffectIdForBike(std::string_view bikeId) const {
-    return GetBikeSpec(bikeId).defaultTrail;
+    return GetBikeFigures(bikeId).defaultTrail;
 }
 
 const BikeData* HeadlessGameData::FindBike(std::string_view bikeId) const {
     return FindItem(bikes_, bikeId, &BikeData::bikeId);
 }
 
-const BikeSpec& HeadlessGameData::GetBikeSpec(std::string_view bikeId) const { return RequireEntry(specs_, bikeId); }
+const BikeFigures& HeadlessGameData::GetBikeFigures(std::string_view bikeId) const {
+    return RequireEntry(figures_, bikeId);
+}
 
 bool HeadlessGameData::IsTrailSuitable(std::string_view nitroEffectId, std::string_view bikeId) const {
-    const std::vector<NitroEffectId>& trails = GetBikeSpec(bikeId).suitableTrails;
+    const std::vector<NitroEffectId>& trails = GetBikeFigures(bikeId).suitableTrails;
     return std::ranges::find(trails, nitroEffectId) != trails.end();
 }
 
@@ -149,7 +151,7 @@ void HeadlessGameData::AddBike(const DataReader& bike) {
                       .bikeClass = bike["class"].Named<BikeClass>(kBikeClassNames),
                       .fuelPoints = bike["fuel"].Int(1, 99),
                       .garageValue = bike["garageValue"].Int(0, kMostAmount)});
-    specs_.emplace(bikes_.back().bikeId, ReadSpec(bike));
+    figures_.emplace(bikes_.back().bikeId, ReadFigures(bike));
 }
 
 void HeadlessGameData::AddTrail(const DataReader& trail, int seasonsCount) {
@@ -160,13 +162,13 @@ void HeadlessGameData::AddTrail(const DataReader& trail, int seasonsCount) {
 
     const std::optional<DataReader> onlyBikes = trail.Find("bikes");
     if (!onlyBikes) {
-        for (auto& [bikeId, spec] : specs_) spec.suitableTrails.push_back(id);
+        for (auto& [bikeId, figures] : figures_) figures.suitableTrails.push_back(id);
         return;
     }
     for (const DataReader& bike : onlyBikes->Items(1)) {
         if (!FindBike(bike.String())) FailAsUnknown(bike, "bike");
         if (IsTrailSuitable(id, bike.String())) bike.Fail("is given twice");
-        specs_[bike.String()].suitableTrails.push_back(id);
+        figures_[bike.String()].suitableTrails.push_back(id);
     }
 }
 

@@ -31,7 +31,7 @@ struct SaleTerms {
 };
 
 /// What only the host knows of a bike.
-struct BikeSpec {
+struct BikeFigures {
     int stockRating = 0;
     int maxRating = 0;
     int gearCount = 0;
@@ -82,7 +82,7 @@ public:
     /// Null for an unknown id.
     const BikeData* FindBike(std::string_view bikeId) const;
     /// The bike must exist.
-    const BikeSpec& GetBikeSpec(std::string_view bikeId) const;
+    const BikeFigures& GetBikeFigures(std::string_view bikeId) const;
     bool IsTrailSuitable(std::string_view nitroEffectId, std::string_view bikeId) const;
     /// Of a bike, helmet or trail, which must exist.
     const SaleTerms& GetSaleTerms(std::string_view itemId) const;
@@ -98,7 +98,7 @@ private:
     std::vector<BikeData> bikes_;
     std::vector<HelmetData> helmets_;
     std::vector<NitroEffectData> trails_;
-    std::map<BikeId, BikeSpec, std::less<>> specs_;
+    std::map<BikeId, BikeFigures, std::less<>> figures_;
     std::map<std::string, SaleTerms, std::less<>> saleTerms_;
     StartingKit startingKit_;
 };

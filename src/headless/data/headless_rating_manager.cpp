@@ -21,8 +21,8 @@ BikeRatingInfo HeadlessRatingManager::GetBikeRating(const BikeData& bike, const 
     int weight = 0;
     for (std::size_t i = 0; i < kWeights.size(); ++i) weight += kWeights[i] * ToInt(levels.values[i]);
 
-    const BikeSpec& spec = Hosted<HeadlessGameData>().GetBikeSpec(bike.bikeId);
-    const int rating = spec.stockRating + (spec.maxRating - spec.stockRating) * weight / kFullWeight;
+    const BikeFigures& figures = Hosted<HeadlessGameData>().GetBikeFigures(bike.bikeId);
+    const int rating = figures.stockRating + (figures.maxRating - figures.stockRating) * weight / kFullWeight;
     return {rating, QuarterMileTimeForRating(rating)};
 }
 

@@ -19,7 +19,7 @@ using upgrades::Levels;
 using upgrades::Subsystem;
 
 struct Parameter {
-    UpgradeRange BikeSpec::*range;
+    UpgradeRange BikeFigures::*range;
     /// Each of the two moves it over half of its range.
     std::array<Subsystem, 2> governedBy;
     /// From the unit of the content to the whole numbers shown.
@@ -27,16 +27,16 @@ struct Parameter {
 };
 
 constexpr std::array<Parameter, upgrades::kBikeUIParamTypes.size()> kParameters{{
-    {&BikeSpec::power, {Subsystem::Engine, Subsystem::Intake}, 1},
-    {&BikeSpec::weight, {Subsystem::Body, Subsystem::Body}, 1},
-    {&BikeSpec::shiftTime, {Subsystem::Gearbox, Subsystem::Gearbox}, 1000},
-    {&BikeSpec::grip, {Subsystem::Wheels, Subsystem::Wheels}, 100},
-    {&BikeSpec::nitro, {Subsystem::Nitro, Subsystem::Nitro}, 1},
+    {&BikeFigures::power, {Subsystem::Engine, Subsystem::Intake}, 1},
+    {&BikeFigures::weight, {Subsystem::Body, Subsystem::Body}, 1},
+    {&BikeFigures::shiftTime, {Subsystem::Gearbox, Subsystem::Gearbox}, 1000},
+    {&BikeFigures::grip, {Subsystem::Wheels, Subsystem::Wheels}, 100},
+    {&BikeFigures::nitro, {Subsystem::Nitro, Subsystem::Nitro}, 1},
 }};
 
 int ShownValue(std::string_view bikeId, BikeUIParamType type, const Levels& levels) {
     const auto& [member, governedBy, scale] = kParameters[static_cast<std::size_t>(type)];
-    const UpgradeRange& range = Hosted<HeadlessGameData>().GetBikeSpec(bikeId).*member;
+    const UpgradeRange& range = Hosted<HeadlessGameData>().GetBikeFigures(bikeId).*member;
     const float value = (range.At(levels[governedBy[0]]) + range.At(levels[governedBy[1]])) / 2;
     return static_cast<int>(std::lround(value * scale));
 }

@@ -158,7 +158,7 @@ private:
     static ListenerKey Key(const void* receiver, Handler handler, bool flag) {
         ListenerKey key{.event = kTypeId<std::remove_const_t<E>>, .receiver = receiver, .flag = flag};
         static_assert(sizeof handler <= sizeof key.handler);
-        std::memcpy(key.handler.data(), &handler, sizeof handler);
+        std::memcpy(key.handler.data(), static_cast<const void*>(&handler), sizeof handler);
         return key;
     }
 

@@ -19,10 +19,10 @@ TEST_F(GameDataTest, EveryUpgradeRaisesTheRatingAndShortensTheTime) {
     Start();
     BikeRatingManager& ratings = BikeRatingManager::GetInstance();
     for (const BikeData& bike : GameData::GetInstance().GetBikes()) {
-        const BikeSpec& spec = Hosted<HeadlessGameData>().GetBikeSpec(bike.bikeId);
+        const BikeFigures& figures = Hosted<HeadlessGameData>().GetBikeFigures(bike.bikeId);
         upgrades::Levels levels = LevelHelper::GetMinLevels();
         BikeRatingInfo before = ratings.GetBikeRating(bike, levels);
-        EXPECT_EQ(before.rating, spec.stockRating);
+        EXPECT_EQ(before.rating, figures.stockRating);
         for (int made = 0; !LevelHelper::IsAllMax(levels); ++made) {
             LevelHelper::IncLevel(levels, upgrades::kSubsystems[made % upgrades::kSubsystems.size()]);
             const BikeRatingInfo after = ratings.GetBikeRating(bike, levels);
@@ -31,7 +31,7 @@ TEST_F(GameDataTest, EveryUpgradeRaisesTheRatingAndShortensTheTime) {
             before = after;
         }
         LevelHelper::IncLevel(levels, upgrades::Subsystem::Body);
-        EXPECT_EQ(ratings.GetBikeRating(bike, levels).rating, spec.maxRating);
+        EXPECT_EQ(ratings.GetBikeRating(bike, levels).rating, figures.maxRating);
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(GameDataTest, TheShippedCareerLeadsANewPlayerToASecondBike) {
     auto& career = Hosted<HeadlessCareerData>();
     SeasonData& season = career.GetSeason(0);
     const StartingKit& kit = gameData.GetStartingKit();
-    const int rating = gameData.GetBikeSpec(kit.bike).stockRating;
+    const int rating = gameData.GetBikeFigures(kit.bike).stockRating;
     const TrackData& boss = season.bossTracks.front();
 
     constexpr int kLessonRaces = 3;
