@@ -83,7 +83,7 @@ void HeadlessSortingData::SortNitroEffects() {
 }
 
 std::vector<NitroEffectId> HeadlessSortingData::GetNitrofEffectsForBike(std::string_view bikeId) const {
-    const Ids& trails = Hosted<HeadlessGameData>().GetBikeSpec(bikeId).suitableTrails;
+    const Ids& trails = Hosted<HeadlessGameData>().GetBikeFigures(bikeId).suitableTrails;
     const IdSet suits(trails.begin(), trails.end());
     Ids suitable = nitroEffects;
     std::erase_if(suitable, [&](const NitroEffectId& id) { return !suits.contains(id); });
