@@ -124,7 +124,7 @@ bool IsThereARaceToRide() {
 void RideRace(Driver& driver, RidingStyle style) {
     const StateMachine& machine = Hosted<StateMachine>();
     if (machine.GetCurrentState() == "Prerace") driver.Tap("skip_btn");
-    if (machine.GetCurrentState() != "ActionPhase") {
+    if (machine.GetCurrentState() != "ActionPhase" || !machine.GetCurrentLayout()) {
         throw CommandError(Format("there is no race to ride; the state is %s", machine.GetCurrentState()));
     }
     Rider(driver, style, machine.GetCurrentLayout()).Ride();

@@ -35,6 +35,7 @@ public:
     explicit GamePlayLayout(WidgetPtr root) : HostingLayout(std::move(root)) { WriteLog("GamePlayLayout here!"); }
 
     void DidLoad() override {
+        Assert(Race().player != nullptr, "GamePlay is shown without a race");
         LogPresses(*this, listeners_, "GamePlayLayout");
         countdownWidget_.emplace(*root_->Require("countdown"), tasks_);
         shiftButtonsWidget_.emplace(*root_);

@@ -75,6 +75,7 @@ FinishPopUpCommon::FinishPopUpCommon(WidgetPtr root) : HostingLayout(std::move(r
 }
 
 void FinishPopUpCommon::DidLoad() {
+    Assert(Race().player != nullptr, "FinishPopUpCommon is shown without a race");
     // Nothing refreshes the cache after the payout, so it still holds the level from before the race.
     const int prevLevel = ProfileLevel::GetInstance().level;
 

@@ -30,6 +30,7 @@ private:
 class PreRaceInfoLayout final : public ScreenLayout {
 public:
     explicit PreRaceInfoLayout(WidgetPtr root) : ScreenLayout(std::move(root)) {
+        Assert(Race().player != nullptr, "PreRaceInfoLayout is shown without a race");
         WriteLog("LOG: PreRaceInfoLayout here!");
         const WidgetPtr playerClasses = root_->Require("player")->Require("bike_classes");
         const WidgetPtr rivalClasses = root_->Require("rival")->Require("bike_classes");
