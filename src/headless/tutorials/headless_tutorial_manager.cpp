@@ -73,7 +73,8 @@ void HeadlessTutorialManager::SetActivePoint(std::string_view id) {
     SwitchTo(point->get());
 }
 
-void HeadlessTutorialManager::SaveProgress() { Hosted<SaveManager>().Flush(); }
+/// A point calls this whenever it is polled, which must not store a change that is only half made.
+void HeadlessTutorialManager::SaveProgress() { Hosted<SaveManager>().AutoSave(); }
 
 bool HeadlessTutorialManager::IsLeadingThePlayer() const {
     if (!activePoint_) return false;

@@ -105,6 +105,14 @@ TEST_F(StateMachineTest, WhatAStateDoesNotAcceptIsDroppedAndAnUnknownNameIsAnErr
     EXPECT_DEATH(GameLogic::EmitTrigger("to_nowhere"), "to_nowhere");
 }
 
+TEST_F(StateMachineTest, ARaceScreenWithoutARaceIsAnErrorThatNamesIt) {
+    for (const std::string layout : {"PreRaceInfoLayout", "GamePlay", "FinishPopUpCommon"}) {
+        StartWith(R"({"triggers": {"astray": {"from": "*", "to": "Astray"}}, "states": {"Astray": {"layout": ")" +
+                  layout + "\"}}}");
+        EXPECT_DEATH(Emit("astray"), layout + " is shown without a race");
+    }
+}
+
 TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"states": {"Lobby": {}}})", "already defined"},

@@ -219,7 +219,8 @@ TEST_F(StarTasksScreenTest, AGameClosedAtTheVerdictDoesNotKeepTheStarWithoutItsP
     ASSERT_THAT(ShownIn("result"), ElementsAre("passed"));
 
     Play("restart");
-    EXPECT_EQ(Profile().GetHardCurrency(), gold + 7 * Stars().GetCompletedTasksWithinAllSlotsCount());
+    EXPECT_EQ(Stars().GetCompletedTasksWithinAllSlotsCount(), 0);
+    EXPECT_EQ(Profile().GetHardCurrency(), gold);
 }
 
 TEST_F(StarTasksScreenTest, TheVerdictAppearsStepByStep) {
