@@ -53,7 +53,7 @@ void HeadlessHost::Shutdown() {
     host_.Get<Game>().Dispatch(GameShutdownEvent{});
     host_.Get<ScreenManager>().Stop();
     host_.Get<LayoutRegistry>().ReleaseStaticLayouts();
-    host_.Get<SaveManager>().AutoSave();
+    host_.Get<SaveManager>().Flush();
     host_.EndFrame();
 
     world_.time = host_.Get<WallClock>().NowExactly();
@@ -75,7 +75,7 @@ void HeadlessHost::RunFrame() {
     events.Dispatch(LateUpdateEvent{});
     machine.Settle();
 
-    host_.Get<SaveManager>().AutoSave();
+    host_.Get<SaveManager>().Flush();
     host_.EndFrame();
 }
 

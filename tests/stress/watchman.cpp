@@ -18,9 +18,6 @@ namespace {
 constexpr std::string_view kMarksOfABrokenText[] = {"???",   "STR_", "%s",    "%d",    "%u",
                                                     " nan ", "-nan", " inf ", "-21474"};
 
-/// A won race is saved only with its results, and a profile that is being replaced not at all.
-constexpr std::string_view kUnsavedStates[] = {"ActionPhase", "RaceOutcome", "StarTaskResult", "Waiting"};
-
 constexpr int kActionsInOneState = 60;
 constexpr int kActionsAwayFromTheLobby = 300;
 constexpr int kActionsToFindAWayOut = 800;
@@ -56,7 +53,8 @@ void Watchman::Look(std::string_view action, const Status& status) {
 }
 
 void Watchman::CheckNothingIsLost(const Status& status) const {
-    if (!last_.tutorial.empty() || std::ranges::count(kUnsavedStates, last_.state) > 0) return;
+    // Only these may be given up: a step of the first-time tutorial, and a profile that is about to be replaced.
+    if (!last_.tutorial.empty() || last_.state == "Waiting") return;
     const auto balances = [](const Status& of) { return std::tie(of.soft, of.hard, of.market, of.prestige); };
     if (balances(status) != balances(last_)) ChildProcess::Fail("a restart in " + last_.state + " changes a balance");
 }

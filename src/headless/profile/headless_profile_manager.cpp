@@ -14,13 +14,11 @@ HeadlessProfileManager::HeadlessProfileManager() {
     Hosted<SaveManager>().Add(std::string(kSectionName), *this);
     listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessProfileManager::OnClockTicked);
     listeners_.Add<RaceDecidedEvent>(Hosted<HostEvents>(), this, &HeadlessProfileManager::OnRaceDecided);
-    listeners_.Add<LevelBuildingEvent>(Hosted<HostEvents>(), [] { Hosted<SaveManager>().SetAutoSaveHeld(false); });
     // For the play time, and as the last chance after a write that failed.
     listeners_.Add<GameShutdownEvent>(Game::GetInstance(), [] { Hosted<SaveManager>().MarkChanged(); });
 }
 
 void HeadlessProfileManager::SaveProfile() {
-    Hosted<SaveManager>().SetAutoSaveHeld(false);
     Hosted<SaveManager>().MarkChanged();
     Hosted<SaveManager>().Flush();
 }
@@ -46,8 +44,6 @@ void HeadlessProfileManager::OnRaceDecided() {
     const std::optional<TrackData>& track = Session().currentTrack;
     if (!track) AssertionFailed("a race was run on a track that was not set up");
     profile_.RecordRace(CurrentRaceInfo(), *track, Race().playerRaceInfo);
-    // A won track cannot be ridden again, so the win must not be stored without its prize. The results pay and save.
-    Hosted<SaveManager>().SetAutoSaveHeld(Race().DidPlayerWin());
 }
 
 }  // namespace quartermile

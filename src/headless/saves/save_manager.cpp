@@ -52,10 +52,6 @@ void SaveManager::Flush() {
     }
 }
 
-void SaveManager::AutoSave() {
-    if (!autoSaveHeld_) Flush();
-}
-
 void SaveManager::SetProfileSavingEnabled(bool enabled) {
     if (enabled == profileSavingEnabled_) return;
     MarkChanged();

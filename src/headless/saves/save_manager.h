@@ -48,10 +48,6 @@ public:
     void MarkChanged() { changed_ = true; }
     /// Writes now, if anything changed. A failure is reported to the player, and tried again with the next change.
     void Flush();
-    /// The `Flush` that nobody asked for, at the end of a frame and at shutdown.
-    void AutoSave();
-    /// Holds `AutoSave` back while a change is only half made.
-    void SetAutoSaveHeld(bool held) { autoSaveHeld_ = held; }
 
     bool IsProfileSavingEnabled() const { return profileSavingEnabled_; }
     /// Switching it off first stores what has changed until then.
@@ -87,7 +83,6 @@ private:
     /// The file as last read or written; empty when there is none yet.
     std::string written_;
     bool changed_ = false;
-    bool autoSaveHeld_ = false;
     bool profileSavingEnabled_ = true;
 };
 

@@ -73,8 +73,7 @@ void HeadlessTutorialManager::SetActivePoint(std::string_view id) {
     SwitchTo(point->get());
 }
 
-/// A point calls this whenever it is polled, which must not store a change that is only half made.
-void HeadlessTutorialManager::SaveProgress() { Hosted<SaveManager>().AutoSave(); }
+void HeadlessTutorialManager::SaveProgress() { Hosted<SaveManager>().Flush(); }
 
 bool HeadlessTutorialManager::IsLeadingThePlayer() const {
     if (!activePoint_) return false;

@@ -210,7 +210,7 @@ TEST_F(StarTasksScreenTest, AStarIsWonOnceAndOnlyWithBothLinesMet) {
     EXPECT_EQ(Profile().GetBlueprint(Stars().blueprint.bikeId).count, Stars().blueprint.count);
 }
 
-TEST_F(StarTasksScreenTest, AGameClosedAtTheVerdictDoesNotKeepTheStarWithoutItsPrize) {
+TEST_F(StarTasksScreenTest, AGameClosedAtTheVerdictKeepsTheStarAndItsPrize) {
     StartWith([](Json&, Json& season) { season["starRewards"][0] = {{"HardCurrency", 7}}; });
     const int gold = Profile().GetHardCurrency();
     OpenStarTasks();
@@ -219,8 +219,8 @@ TEST_F(StarTasksScreenTest, AGameClosedAtTheVerdictDoesNotKeepTheStarWithoutItsP
     ASSERT_THAT(ShownIn("result"), ElementsAre("passed"));
 
     Play("restart");
-    EXPECT_EQ(Stars().GetCompletedTasksWithinAllSlotsCount(), 0);
-    EXPECT_EQ(Profile().GetHardCurrency(), gold);
+    EXPECT_EQ(Stars().GetCompletedTasksWithinAllSlotsCount(), 1);
+    EXPECT_EQ(Profile().GetHardCurrency(), gold + 7);
 }
 
 TEST_F(StarTasksScreenTest, TheVerdictAppearsStepByStep) {
