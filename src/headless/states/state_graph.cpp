@@ -123,8 +123,9 @@ StateGraph::StateGraph(const ContentFolder& content) {
     triggers["close_popup"].push_back({.from = {"@popup"}, .closesPopup = true});
     for (const DataReader& file : files) {
         for (const auto& [name, moves] : file.OptionalMembers("triggers")) {
-            std::vector<Move>& known = triggers[name];
-            for (const DataReader& move : OneOrMany(moves)) known.push_back(ReadMove(*this, move));
+            const std::vector<DataReader> listed = OneOrMany(moves);
+            if (listed.empty()) moves.Fail("a trigger needs a move");
+            for (const DataReader& move : listed) triggers[name].push_back(ReadMove(*this, move));
         }
         BindSharedButtons(*this, file);
         if (const auto first = file.Find("start")) {

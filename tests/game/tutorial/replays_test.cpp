@@ -1,9 +1,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "headless/saves/save_manager.h"
 #include "host/engine/frame_clock.h"
 #include "host/engine/localizer.h"
 #include "host/engine/sound_player.h"
@@ -14,6 +11,7 @@
 #include "host/services/situation_flags.h"
 #include "host/services/tutorial_keys.h"
 #include "support/race_test.h"
+#include "support/saved_profile.h"
 
 namespace quartermile {
 namespace {
@@ -43,15 +41,6 @@ protected:
         Start();
         Play("tap settings_btn; tap tutorial_btn");
         profileBefore_ = SavedProfile();
-    }
-
-    /// All that would be saved, but for the time played.
-    static std::string SavedProfile() {
-        Json values = Hosted<SaveManager>().ExportProfile().flatten();
-        for (auto value = values.begin(); value != values.end();) {
-            value = value.key().ends_with("layTime") ? values.erase(value) : std::next(value);
-        }
-        return values.dump(1);
     }
 
     void ExpectNoTrace() {
