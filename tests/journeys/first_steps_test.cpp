@@ -106,6 +106,20 @@ TEST_P(FirstTimeTutorialTest, LeadsToTheSecondBikeAndOffersNoWayOffTheRoad) {
     }
 }
 
+TEST_P(FirstTimeTutorialTest, AnyButtonOfTheFirstChestHidesTheTip) {
+    PlayTo("GachaTutorialPoint");
+    Play("tap Sensor; until ChestPrizePopUp; wait 10");
+    const WidgetPtr tip = Get("tips");
+    EXPECT_TRUE(tip->IsVisible());
+    Play("tap card_clone_1/card_btn");
+    EXPECT_FALSE(tip->IsVisible());
+
+    Play("tap close_btn; tap garage_btn");
+    EXPECT_EQ(CountLogged("GachaTutorialPoint:OnButtonReleased"), 2);
+    EXPECT_EQ(Point(), "UpgradesTutorialPoint");
+    EXPECT_EQ(State(), "Upgrades");
+}
+
 TEST_P(FirstTimeTutorialTest, ClosedAtAnyPointItResumesAtTheHeadOfTheStep) {
     for (const std::string_view head : kHeads) {
         ASSERT_EQ(Point(), head);

@@ -88,6 +88,19 @@ TEST_F(LeaderboardTabTest, FailuresAndLostConnectionsOnlyDelayTheBoards) {
     EXPECT_EQ(Rows("local_lb"), rows);
 }
 
+TEST_F(LeaderboardTabTest, ABoardWithoutThePlayerKeepsItsRowsAndIsPostedToOnce) {
+    Start();
+    OpenGlobalBoard();
+    const std::vector<std::string> rows = Rows("global_lb");
+    log_.clear();
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        World().playerEntry = {};
+        Deliver({Rival("Ann", 1)});
+    }
+    EXPECT_EQ(Rows("global_lb"), rows);
+    EXPECT_EQ(CountLogged("PostProfileStatisticToLeaderboard, prestige"), 1);
+}
+
 TEST_F(LeaderboardTabTest, RowsAreRenumberedAndThePlayerIsKnownByCredentialAndNames) {
     Start();
     OpenGlobalBoard();

@@ -62,6 +62,26 @@ TEST_P(ShopTest, ABoxTakesItsPriceAndCreditsItsCardsOnceAndItsOpeningLeadsBackTo
     EXPECT_THAT(Profile().GetBikeUpgradeCards(), testing::UnorderedElementsAreArray(cards));
 }
 
+TEST_P(ShopTest, ATileCanBeRepricedAndOnlyAFreemiumOneIsMarked) {
+    Start();
+    Play("tap shop_chests_btn");
+    const ShopItemTemplate& tile = *Shop()->categoryItems[Boxes].front();
+    const std::string path = TilePath(Boxes, 0);
+
+    tile.InitDiscountInfo(0.255f, "2h");
+    tile.ShowBestOfferMark(true);
+    EXPECT_EQ(IsShown(path + "/best_offer"), IsFreemium());
+    if (IsFreemium()) {
+        EXPECT_EQ(Get<TextLabel>(path + "/discount/discount_size")->GetShownText(), "-25%");
+        EXPECT_EQ(Get<TextLabel>(path + "/discount/timer")->GetShownText(), "2h");
+    }
+
+    tile.UpdateCost(1.5f, std::nullopt, "EUR", "%.2f");
+    EXPECT_EQ(Text(path + "/new_price"), "1.50 EUR");
+    tile.UpdateCost(1, 2.0f, "", "$%.2f");
+    EXPECT_EQ(Text(path + "/new_price"), "$1.00");
+}
+
 TEST_P(ShopTest, ABoxThatIsTooDearTakesNothingAndPlacesNoOrder) {
     Start();
     const int price = PriceOf(Store::GetInstance().GetBoxes()[0]);

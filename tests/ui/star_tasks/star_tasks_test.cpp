@@ -92,6 +92,13 @@ TEST_F(StarTasksScreenTest, EquippingOnOneCardRefreshesThemAll) {
     EXPECT_EQ(Fuel(), fuel - CurrentRaceInfo().levelInfo.fuelNeeded) << "one press is one start, after any refreshes";
 }
 
+TEST_F(StarTasksScreenTest, ACardThatAsksForABikeNotOwnedLeadsToTheGarage) {
+    StartWith([](Json& tasks, Json&) { tasks[0]["Requirements"] = Json::array({kRideBurr}); });
+    OpenStarTasks();
+    Play("tap body_task_1/garage_btn");
+    EXPECT_EQ(State(), "Garage");
+}
+
 TEST_F(StarTasksScreenTest, TheRaceButtonFollowsEditionAndDifficulty) {
     const struct {
         Edition edition;
@@ -208,6 +215,19 @@ TEST_F(StarTasksScreenTest, AStarIsWonOnceAndOnlyWithBothLinesMet) {
     EXPECT_THAT(Stars().completed.values, ElementsAre(1, 0, 0));
     EXPECT_EQ(Profile().GetHardCurrency(), gold + 7);
     EXPECT_EQ(Profile().GetBlueprint(Stars().blueprint.bikeId).count, Stars().blueprint.count);
+}
+
+TEST_F(StarTasksScreenTest, ThePrizePopupsOfAStarLeadBackToTheCards) {
+    StartWith([](Json&, Json& season) { season["starRewards"][0] = {{"HardCurrency", 7}}; });
+    OpenStarTasks();
+    TapRace("body_task_1");
+    RideToVerdict();
+    Play("tap continue_btn; wait 10; tap forward_btn");
+    EXPECT_EQ(State(), "HardCurrencyPrize");
+    Play("wait 10; tap forward_btn");
+    EXPECT_EQ(State(), "BlueprintPrize");
+    Play("wait 10; tap forward_btn");
+    EXPECT_EQ(State(), "StarTasks");
 }
 
 TEST_F(StarTasksScreenTest, AGameClosedAtTheVerdictKeepsTheStarAndItsPrize) {

@@ -80,8 +80,10 @@ private:
         overlay_.Load("GachaTutorialLayout");
         overlay_.Show();
         CardsPoint::OnLayoutAttached();
-        listeners_.Add<ButtonBoxReleasedEvent>(*layout_, this, &GachaTutorialPoint::OnButtonReleased);
+        screenButtons_.Add<ButtonBoxReleasedEvent>(*layout_, this, &GachaTutorialPoint::OnButtonReleased);
     }
+
+    void OnLayoutDetached() override { screenButtons_.Clear(); }
 
     void OnButtonReleased() {
         LogHandler("OnButtonReleased");
@@ -92,6 +94,9 @@ private:
         LogHandler("OnGarageButtonReleased");
         CardsPoint::OnGarageButtonReleased();
     }
+
+    /// Outlasts the point, which the garage button ends before its release reaches the screen.
+    ListenerGroup screenButtons_;
 };
 
 class UpgradesTutorialPoint final : public UpgradePoint {
