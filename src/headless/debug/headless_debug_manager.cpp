@@ -4,6 +4,7 @@
 
 #include "headless/debug/headless_game_options.h"
 #include "headless/host_events.h"
+#include "headless/saves/save_manager.h"
 #include "headless/states/state_machine.h"
 #include "host/engine/census.h"
 #include "host/engine/format.h"
@@ -13,6 +14,7 @@
 #include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
+#include "host/services/tutorial_keys.h"
 #include "host/services/tutorial_manager.h"
 
 namespace quartermile {
@@ -32,10 +34,10 @@ std::string DescribeLoad() {
 HeadlessDebugManager::HeadlessDebugManager() {
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddAction("showDebugOverlay", [this] { ShowOverlay(); });
-    // A point whose screen is taken away would wait for ever.
-    machine.AddCondition("tutorialIsActive", [] { return TutorialManager::GetInstance().GetActivePoint() != nullptr; });
+    machine.AddAction("interruptTutorial", [this] { InterruptTutorial(); });
     machine.AddAction("openCheatChest", [] { GameLogic::EmitTrigger("to_GS_OpenChest"); });
     listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessDebugManager::PassSkippedTime);
+    listeners_.Add<StateEnteringEvent>(Hosted<HostEvents>(), this, &HeadlessDebugManager::ResumeFirstSteps);
 }
 
 void HeadlessDebugManager::ShowOverlay() {
@@ -98,6 +100,29 @@ void HeadlessDebugManager::ShowGameOptions() const {
     const auto readout = root.Require<TextLabel>("load_readout");
     readout->SetVisible(gameOptions.ShowGameOptionLoaded);
     readout->SetText(DescribeLoad());
+}
+
+/// A point whose screen is taken away would wait for ever. Its tutorial is not passed, so it begins again.
+void HeadlessDebugManager::InterruptTutorial() {
+    TutorialManager& tutorials = TutorialManager::GetInstance();
+    if (!tutorials.GetActivePoint()) return;
+
+    if (!Hosted<SaveManager>().IsProfileSavingEnabled()) {
+        firstStepsAreHeld_ = true;
+        tutorials.blackboard.SetBoolValue(kDataPreparationFinished, false);
+    }
+    tutorials.SetActivePoint("");
+}
+
+/// The head of a first-time step finds its screen only from the preparation, so the chest is left that way.
+void HeadlessDebugManager::ResumeFirstSteps() {
+    const StateMachine& machine = Hosted<StateMachine>();
+    if (!firstStepsAreHeld_ || machine.IsIn("CheatChest") || machine.IsIn("@prize")) return;
+    if (machine.IsIn("Preparation")) {
+        firstStepsAreHeld_ = false;
+    } else {
+        GameLogic::EmitTrigger("resume_first_steps");
+    }
 }
 
 void HeadlessDebugManager::PassSkippedTime() {

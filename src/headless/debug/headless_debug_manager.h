@@ -11,7 +11,7 @@ namespace quartermile {
 
 /// Shows the layout "DebugOverlay" over everything else, until its close button or the Back key is released; without
 /// `VERSION_HAS_CHEATS` it never does. Each button under "debug_commands" sends its own text as a command.
-/// Gives the graph the actions "showDebugOverlay" and "openCheatChest", and the condition "tutorialIsActive".
+/// Gives the graph the actions "showDebugOverlay", "interruptTutorial" and "openCheatChest".
 class HeadlessDebugManager final : public GameDebugManager, private EventReceiver {
 public:
     HeadlessDebugManager();
@@ -27,12 +27,15 @@ private:
     void OnOptionToggled(const SwitchToggledEvent& event);
     void OnDeviceKey(DeviceKeyEvent& event);
     void ShowGameOptions() const;
+    void InterruptTutorial();
+    void ResumeFirstSteps();
     void PassSkippedTime();
 
     /// Null while it is hidden.
     LayoutPtr overlay_;
     ListenerGroup overlayListeners_;
     /// The part of `SkippedMinutes` that the clock has been moved by.
+    bool firstStepsAreHeld_ = false;
     int minutesPassed_ = 0;
 };
 

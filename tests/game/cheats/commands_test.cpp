@@ -340,12 +340,36 @@ protected:
 };
 IN_BOTH_EDITIONS(DebugCommandsInFirstStepsTest);
 
-TEST_P(DebugCommandsInFirstStepsTest, AChestLeavesTheLessonAloneAndAWonCareerEndsTheTutorial) {
+TEST_P(DebugCommandsInFirstStepsTest, AChestThawsAFrozenLessonWhichThenBeginsAgain) {
     Start();
+    Play("drive; tap continue_btn; wait 12");
+    ASSERT_EQ(FrameClock::GetInstance().GetTimeScale(), 0);
     Play("cheat Get free box");
-    EXPECT_EQ(State(), "ActionPhase");
-    EXPECT_GT(Profile().GetBikeUpgradeCardsCount(), 0);
+    EXPECT_EQ(State(), "ChestScene");
+    EXPECT_EQ(FrameClock::GetInstance().GetTimeScale(), 1);
 
+    Play("cheat Get free box; tap Sensor; until ChestPrizePopUp; wait 10; tap garage_btn");
+    EXPECT_EQ(State(), "ActionPhase");
+    EXPECT_EQ(Point(), "StartingPhaseTutorialPoint");
+    PlayTo("");
+}
+
+TEST_P(DebugCommandsInFirstStepsTest, AChestLeadsBackIntoTheTutorialWhichCanStillBeFinished) {
+    for (const char* point : {"GachaTutorialPoint", "UpgradeStep2FtueTutorialPoint", "CareerStep4FtueTutorialPoint",
+                              "GarageStep4FtueTutorialPoint"}) {
+        SCOPED_TRACE(point);
+        Start();
+        PlayTo(point);
+        Play("cheat Get free box; tap Sensor; until ChestPrizePopUp; wait 10; tap garage_btn; wait 1");
+        EXPECT_NO_THROW(PlayTo(""));
+        EXPECT_TRUE(IsTutorialPassed(DoneKey::kBossAndBikePurchasingStep));
+        EXPECT_TRUE(Hosted<SaveManager>().IsProfileSavingEnabled());
+        EXPECT_TRUE(IsShown("settings_btn"));
+    }
+}
+
+TEST_P(DebugCommandsInFirstStepsTest, AWonCareerEndsTheTutorial) {
+    Start();
     PlayTo("UpgradesTutorialPoint");
     Play("cheat Unlock All Career");
     PassPoint();

@@ -34,6 +34,7 @@ void CareerPoint::OnLayoutAttached() {
     overlay_.Show();
     ChangeTopBarElementsVisibility(false);
     HandOverOn(RaceButton("race_btn"));
+    HandOverOn(RaceButton("race_medium_rank_btn"));
 }
 
 void CareerPoint::OnLayoutDetached() { ChangeTopBarElementsVisibility(true); }

@@ -49,7 +49,6 @@ private:
 
     void OnLayoutAttached() override {
         CareerPoint::OnLayoutAttached();
-        HandOverOn(RaceButton("race_medium_rank_btn"));
 
         // Shown first, as a hidden button has no rectangle to cut out.
         const WidgetPtr boss = overlay_->Require("boss_start");
