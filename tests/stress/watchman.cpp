@@ -50,11 +50,13 @@ void Watchman::Look(std::string_view action, const Status& status) {
     CheckWayOut(status);
     CheckGrowth(status);
     last_ = status;
+    wasInDebugChestOfAStep_ = Build().VERSION_HAS_CHEATS && status.state.starts_with("Chest") &&
+                              !Hosted<SaveManager>().IsProfileSavingEnabled();
 }
 
 void Watchman::CheckNothingIsLost(const Status& status) const {
     // Only these may be given up: a step of the first-time tutorial, and a profile that is about to be replaced.
-    if (!last_.tutorial.empty() || last_.state == "Waiting") return;
+    if (!last_.tutorial.empty() || wasInDebugChestOfAStep_ || last_.state == "Waiting") return;
     const auto balances = [](const Status& of) { return std::tie(of.soft, of.hard, of.market, of.prestige); };
     if (balances(status) != balances(last_)) ChildProcess::Fail("a restart in " + last_.state + " changes a balance");
 }

@@ -38,6 +38,7 @@ private:
     void CheckGrowth(const Status& status);
 
     Status last_;
+    bool wasInDebugChestOfAStep_ = false;
     std::set<std::string> tutorialPointsSeen_;
     int actionsInState_ = 0;
     int actionsAway_ = 0;
