@@ -7,17 +7,15 @@
 
 namespace quartermile {
 
+/// A listener as its group knows it. What a dispatch needs stands in the target's list instead, side by side.
 class Listener {
 public:
-    Listener(const ListenerKey& identity, std::function<void(void*)> handler, ListenerList& home)
-        : call(std::move(handler)), key(identity), list(&home) {}
+    Listener(ListenerList& home, std::size_t place) : list(&home), index(place) {}
 
-    /// A removed listener has no event type, so that a dispatch passes over it with the one test it makes anyway.
-    bool IsRemoved() const { return key.event == nullptr; }
+    bool IsRemoved() const { return list == nullptr; }
 
-    std::function<void(void*)> call;
-    ListenerKey key;
-    ListenerList* list;  ///< Alive until the listener is removed.
+    ListenerList* list;  ///< Null once the listener is removed.
+    std::size_t index;   ///< Its place in the list, while it is not removed.
     Census::Entry censusEntry{Census::Kind::Listener};
 };
 
@@ -44,35 +42,52 @@ public:
         ListenerList* list_;
     };
 
-    std::size_t GetSize() const { return listeners_.size(); }
-    void Append(std::shared_ptr<Listener> listener) { listeners_.push_back(std::move(listener)); }
+    std::size_t GetSize() const { return slots_.size(); }
+
+    std::shared_ptr<Listener> Append(const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure) {
+        auto listener = std::make_shared<Listener>(*this, slots_.size());
+        void* receiver = closure ? closure.get() : key.receiver;
+        records_.push_back({.flag = key.flag, .closure = std::move(closure), .listener = listener});
+        slots_.push_back({.event = key.event, .invoke = invoke, .receiver = receiver, .handler = key.handler});
+        return listener;
+    }
 
     Listener* Find(const ListenerKey& key) const {
         const bool isClosure = key.handler == ListenerKey{}.handler;
         if (isClosure) return nullptr;
-        const auto found = std::ranges::find(listeners_, key, &Listener::key);
-        return found == listeners_.end() ? nullptr : found->get();
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            const ListenerSlot& slot = slots_[i];
+            if (slot.event == key.event && slot.receiver == key.receiver && slot.handler == key.handler &&
+                records_[i].flag == key.flag) {
+                return records_[i].listener.get();
+            }
+        }
+        return nullptr;
     }
 
     void Remove(Listener& listener) {
-        listener.key.event = nullptr;
+        // A removed slot has no event type, so that a dispatch passes over it with the one test it makes anyway.
+        slots_[listener.index].event = nullptr;
+        listener.list = nullptr;
         listener.censusEntry.Withdraw();
         needsSweep_ = true;
     }
 
     /// The target is dying: the list takes itself over and goes with the last pin.
     void Abandon(std::shared_ptr<ListenerList> self) {
-        for (const auto& listener : listeners_) Remove(*listener);
+        for (const Record& record : records_) {
+            if (!record.listener->IsRemoved()) Remove(*record.listener);
+        }
         self_ = std::move(self);
         needsSweep_ = true;
     }
 
     /// Calls those of the first `count` listeners that hear `type`.
     void Deliver(std::size_t count, TypeId type, void* event, const StoppableEvent* stoppable) const {
-        // By index: a handler that adds a listener may move the vector.
+        // By index: a handler that adds a listener may move the slots.
         const auto call = [&](std::size_t index) {
-            const Listener& listener = *listeners_[index];
-            if (listener.key.event == type) listener.call(event);
+            const ListenerSlot& slot = slots_[index];
+            if (slot.event == type) slot.invoke(slot, event);
         };
         if (stoppable) {
             for (std::size_t i = 0; i < count && !stoppable->IsStoppedImmediately(); ++i) call(i);
@@ -82,20 +97,37 @@ public:
     }
 
 private:
+    /// What a dispatch does not read of a listener, at the same place as its slot.
+    struct Record {
+        bool flag;
+        OwnedClosure closure;
+        std::shared_ptr<Listener> listener;
+    };
+
     void Sweep() {
         // What a closure owns may add and remove listeners as it dies, so the closures go before the list shrinks.
         ++pins_;
         while (std::exchange(needsSweep_, false)) {
-            for (std::size_t i = 0; i < listeners_.size(); ++i) {
-                if (listeners_[i]->IsRemoved()) listeners_[i]->call = nullptr;
+            for (std::size_t i = 0; i < records_.size(); ++i) {
+                if (records_[i].listener->IsRemoved()) records_[i].closure.reset();
             }
         }
         --pins_;
-        std::erase_if(listeners_, [](const auto& listener) { return listener->IsRemoved(); });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            if (records_[i].listener->IsRemoved()) continue;
+            slots_[kept] = slots_[i];
+            records_[kept] = std::move(records_[i]);
+            records_[kept].listener->index = kept;
+            ++kept;
+        }
+        slots_.resize(kept);
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(kept), records_.end());
         const std::shared_ptr<ListenerList> abandoned = std::move(self_);
     }
 
-    std::vector<std::shared_ptr<Listener>> listeners_;
+    std::vector<ListenerSlot> slots_;
+    std::vector<Record> records_;
     std::shared_ptr<ListenerList> self_;
     int pins_ = 0;
     bool needsSweep_ = false;
@@ -126,11 +158,11 @@ EventTarget::~EventTarget() {
 }
 
 void EventTarget::DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable) {
-    Hop first(*this);
     if (const EventTarget* parent = GetEventParent()) {
+        Hop first(*this);
         Bubble(parent, first, first, type, event, stoppable);
-    } else if (first.list) {
-        first.list->Deliver(first.count, type, event, stoppable);
+    } else if (const ListenerList::Pin list{listenerList_.get()}) {
+        list->Deliver(list->GetSize(), type, event, stoppable);
     }
 }
 
@@ -154,15 +186,14 @@ ListenerGroup::ListenerGroup() = default;
 
 ListenerGroup::~ListenerGroup() { Clear(); }
 
-void ListenerGroup::Insert(EventTarget& target, const ListenerKey& key, std::function<void(void*)> call) {
+void ListenerGroup::Insert(EventTarget& target, const ListenerKey& key, ListenerSlot::Invoke invoke,
+                           OwnedClosure closure) {
     if (!target.listenerList_) target.listenerList_ = std::make_shared<ListenerList>();
     const ListenerList::Pin list(target.listenerList_.get());
     if (list->Find(key)) return;
 
     if (members_.size() == members_.capacity()) std::erase_if(members_, IsGone);
-    auto listener = std::make_shared<Listener>(key, std::move(call), *target.listenerList_);
-    members_.push_back(listener);
-    list->Append(std::move(listener));
+    members_.push_back(list->Append(key, invoke, std::move(closure)));
 }
 
 void ListenerGroup::Erase(EventTarget& target, const ListenerKey& key) {

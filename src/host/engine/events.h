@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -78,15 +77,32 @@ private:
     EventTarget* parent_;
 };
 
+/// A method or function pointer, as bytes.
+using HandlerBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
 /// What makes two listeners of one target the very same.
 struct ListenerKey {
     TypeId event = nullptr;
-    const void* receiver = nullptr;
-    std::array<unsigned char, 2 * sizeof(void*)> handler{};  ///< All zero for a closure, which equals nothing.
+    void* receiver = nullptr;
+    HandlerBytes handler{};  ///< All zero for a closure, which equals nothing.
     bool flag = true;
 
     bool operator==(const ListenerKey&) const = default;
 };
+
+/// All that a dispatch reads of one listener. A target keeps its listeners' slots side by side.
+struct ListenerSlot {
+    /// Reads the slot before it calls the handler, which may move the slot.
+    using Invoke = void (*)(const ListenerSlot& slot, void* event);
+
+    TypeId event = nullptr;  ///< Null once the listener is removed.
+    Invoke invoke = nullptr;
+    void* receiver = nullptr;  ///< The method's object, or the listener's closure.
+    HandlerBytes handler{};
+};
+
+/// The one copy of a closure, which its listener owns.
+using OwnedClosure = std::unique_ptr<void, void (*)(void*)>;
 
 /// The listeners of one owner: removed in one call, and by the destructor. Group and targets may die in any order.
 ///
@@ -106,32 +122,26 @@ public:
     template <class Receiver, class Owner, class E>
     void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
         Owner* owner = receiver;
-        Insert(target, Key<E>(owner, handler, flag),
-               [owner, handler](void* event) { (owner->*handler)(*static_cast<E*>(event)); });
+        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, true>, {nullptr, nullptr});
     }
 
     template <class E, class Receiver, class Owner>
     void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
         Owner* owner = receiver;
-        Insert(target, Key<E>(owner, handler, flag), [owner, handler](void*) { (owner->*handler)(); });
+        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, false>, {nullptr, nullptr});
     }
 
     template <class E>
     void Add(EventTarget& target, void (*handler)(E&), bool flag = true) {
-        Insert(target, Key<E>(nullptr, handler, flag), [handler](void* event) { handler(*static_cast<E*>(event)); });
+        Insert(target, Key<E>(nullptr, handler, flag), &CallFunction<E>, {nullptr, nullptr});
     }
 
     /// A closure cannot be named again: it leaves with `RemoveFrom` or `Clear`.
     template <class E, class Closure>
     requires std::is_class_v<Closure>
     void Add(EventTarget& target, Closure closure, bool flag = true) {
-        Insert(target, {.event = kTypeId<E>, .flag = flag}, [call = std::move(closure)]([[maybe_unused]] void* event) {
-            if constexpr (std::is_invocable_v<const Closure&>) {
-                call();
-            } else {
-                call(*static_cast<E*>(event));
-            }
-        });
+        OwnedClosure owned(new Closure(std::move(closure)), [](void* held) { delete static_cast<Closure*>(held); });
+        Insert(target, {.event = kTypeId<E>, .flag = flag}, &CallClosure<E, Closure>, std::move(owned));
     }
 
     template <class Receiver, class Owner, class E>
@@ -155,14 +165,50 @@ public:
 
 private:
     template <class E, class Handler>
-    static ListenerKey Key(const void* receiver, Handler handler, bool flag) {
+    static ListenerKey Key(void* receiver, Handler handler, bool flag) {
         ListenerKey key{.event = kTypeId<std::remove_const_t<E>>, .receiver = receiver, .flag = flag};
-        static_assert(sizeof handler <= sizeof key.handler);
+        static_assert(sizeof handler <= sizeof key.handler && std::is_trivially_copyable_v<Handler>);
         std::memcpy(key.handler.data(), static_cast<const void*>(&handler), sizeof handler);
         return key;
     }
 
-    void Insert(EventTarget& target, const ListenerKey& key, std::function<void(void*)> call);
+    template <class Handler>
+    static Handler HandlerOf(const ListenerSlot& slot) {
+        Handler handler;
+        std::memcpy(static_cast<void*>(&handler), slot.handler.data(), sizeof handler);
+        return handler;
+    }
+
+    template <class Owner, class E, bool kTakesEvent>
+    static void CallMethod(const ListenerSlot& slot, void* event) {
+        Owner* owner = static_cast<Owner*>(slot.receiver);
+        if constexpr (kTakesEvent) {
+            const auto handler = HandlerOf<void (Owner::*)(E&)>(slot);
+            (owner->*handler)(*static_cast<E*>(event));
+        } else {
+            const auto handler = HandlerOf<void (Owner::*)()>(slot);
+            (owner->*handler)();
+        }
+    }
+
+    template <class E>
+    static void CallFunction(const ListenerSlot& slot, void* event) {
+        const auto handler = HandlerOf<void (*)(E&)>(slot);
+        handler(*static_cast<E*>(event));
+    }
+
+    template <class E, class Closure>
+    static void CallClosure(const ListenerSlot& slot, [[maybe_unused]] void* event) {
+        const Closure& call = *static_cast<const Closure*>(slot.receiver);
+        if constexpr (std::is_invocable_v<const Closure&>) {
+            call();
+        } else {
+            call(*static_cast<E*>(event));
+        }
+    }
+
+    /// `closure` is null for a method or a function.
+    void Insert(EventTarget& target, const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure);
     void Erase(EventTarget& target, const ListenerKey& key);
 
     std::vector<std::weak_ptr<Listener>> members_;

@@ -1,5 +1,7 @@
 #include "host/engine/events.h"
 
+#include <string>
+
 #include "host/engine/engine_test.h"
 
 namespace quartermile {
@@ -61,6 +63,37 @@ TEST_F(EventsTest, ReceiverHandlerAndFlagMakeAListenerTheVerySame) {
     Send(node_);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 2);
+
+    group_.Add(node_, &first, &Counter::OnPing);
+    group_.Remove(node_, &second, &Counter::OnPing);
+    Send(node_);
+    EXPECT_EQ(first.calls, 2);
+    EXPECT_EQ(second.calls, 2);
+}
+
+// A method is called from the bytes it was added with: the object's own base, and a method that is virtual.
+TEST_F(EventsTest, AMethodReachesItsOwnBaseAndTheOverrideOfAVirtualOne) {
+    struct Named {
+        virtual ~Named() = default;
+        virtual void Speak() { trace += "base "; }
+        std::string trace;
+    };
+    struct Loud : Counter, Named {
+        void Speak() override { trace += "loud "; }
+        void OnPingWithTrace(Ping&) { trace += "event "; }
+    };
+    Loud loud;
+    group_.Add<Ping>(node_, &loud, &Named::Speak);
+    group_.Add(node_, &loud, &Loud::OnPingWithTrace);
+    group_.Add(node_, &loud, &Counter::OnPing);
+    group_.Add<Ping>(node_, &loud, &Named::Speak);
+    Send(node_);
+    EXPECT_EQ(loud.trace, "loud event ");
+    EXPECT_EQ(loud.calls, 1);
+
+    group_.Remove<Ping>(node_, &loud, &Named::Speak);
+    Send(node_);
+    EXPECT_EQ(loud.trace, "loud event event ");
 }
 
 TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
