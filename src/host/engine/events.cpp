@@ -47,6 +47,12 @@ public:
     std::shared_ptr<Listener> Append(const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure) {
         auto listener = std::make_shared<Listener>(*this, slots_.size());
         void* receiver = closure ? closure.get() : key.receiver;
+        // Room in both first, so that no failed allocation can leave the two out of step.
+        if (slots_.size() == slots_.capacity() || records_.size() == records_.capacity()) {
+            const std::size_t capacity = std::max<std::size_t>(4, 2 * slots_.size());
+            slots_.reserve(capacity);
+            records_.reserve(capacity);
+        }
         records_.push_back({.flag = key.flag, .closure = std::move(closure), .listener = listener});
         slots_.push_back({.event = key.event, .invoke = invoke, .receiver = receiver, .handler = key.handler});
         return listener;
@@ -85,14 +91,10 @@ public:
     /// Calls those of the first `count` listeners that hear `type`.
     void Deliver(std::size_t count, TypeId type, void* event, const StoppableEvent* stoppable) const {
         // By index: a handler that adds a listener may move the slots.
-        const auto call = [&](std::size_t index) {
-            const ListenerSlot& slot = slots_[index];
+        for (std::size_t i = 0; i < count; ++i) {
+            if (stoppable && stoppable->IsStoppedImmediately()) return;
+            const ListenerSlot& slot = slots_[i];
             if (slot.event == type) slot.invoke(slot, event);
-        };
-        if (stoppable) {
-            for (std::size_t i = 0; i < count && !stoppable->IsStoppedImmediately(); ++i) call(i);
-        } else {
-            for (std::size_t i = 0; i < count; ++i) call(i);
         }
     }
 
@@ -109,19 +111,23 @@ private:
         ++pins_;
         while (std::exchange(needsSweep_, false)) {
             for (std::size_t i = 0; i < records_.size(); ++i) {
-                if (records_[i].listener->IsRemoved()) records_[i].closure.reset();
+                if (!records_[i].listener->IsRemoved()) continue;
+                // Out of the records first: listeners added as it dies may move them.
+                const OwnedClosure dying = std::move(records_[i].closure);
             }
         }
         --pins_;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < records_.size(); ++i) {
             if (records_[i].listener->IsRemoved()) continue;
-            slots_[kept] = slots_[i];
-            records_[kept] = std::move(records_[i]);
-            records_[kept].listener->index = kept;
+            if (kept != i) {
+                slots_[kept] = slots_[i];
+                records_[kept] = std::move(records_[i]);
+                records_[kept].listener->index = kept;
+            }
             ++kept;
         }
-        slots_.resize(kept);
+        slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
         records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(kept), records_.end());
         const std::shared_ptr<ListenerList> abandoned = std::move(self_);
     }
@@ -193,7 +199,8 @@ void ListenerGroup::Insert(EventTarget& target, const ListenerKey& key, Listener
     if (list->Find(key)) return;
 
     if (members_.size() == members_.capacity()) std::erase_if(members_, IsGone);
-    members_.push_back(list->Append(key, invoke, std::move(closure)));
+    // The member first: a listener that its group could not remove would outlive its receiver.
+    members_.emplace_back() = list->Append(key, invoke, std::move(closure));
 }
 
 void ListenerGroup::Erase(EventTarget& target, const ListenerKey& key) {

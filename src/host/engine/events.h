@@ -122,18 +122,18 @@ public:
     template <class Receiver, class Owner, class E>
     void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
         Owner* owner = receiver;
-        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, true>, {nullptr, nullptr});
+        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, true>);
     }
 
     template <class E, class Receiver, class Owner>
     void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
         Owner* owner = receiver;
-        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, false>, {nullptr, nullptr});
+        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, false>);
     }
 
     template <class E>
     void Add(EventTarget& target, void (*handler)(E&), bool flag = true) {
-        Insert(target, Key<E>(nullptr, handler, flag), &CallFunction<E>, {nullptr, nullptr});
+        Insert(target, Key<E>(nullptr, handler, flag), &CallFunction<E>);
     }
 
     /// A closure cannot be named again: it leaves with `RemoveFrom` or `Clear`.
@@ -207,8 +207,8 @@ private:
         }
     }
 
-    /// `closure` is null for a method or a function.
-    void Insert(EventTarget& target, const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure);
+    void Insert(EventTarget& target, const ListenerKey& key, ListenerSlot::Invoke invoke,
+                OwnedClosure closure = {nullptr, nullptr});
     void Erase(EventTarget& target, const ListenerKey& key);
 
     std::vector<std::weak_ptr<Listener>> members_;

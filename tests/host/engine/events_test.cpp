@@ -1,5 +1,6 @@
 #include "host/engine/events.h"
 
+#include <functional>
 #include <string>
 
 #include "host/engine/engine_test.h"
@@ -71,7 +72,6 @@ TEST_F(EventsTest, ReceiverHandlerAndFlagMakeAListenerTheVerySame) {
     EXPECT_EQ(second.calls, 2);
 }
 
-// A method is called from the bytes it was added with: the object's own base, and a method that is virtual.
 TEST_F(EventsTest, AMethodReachesItsOwnBaseAndTheOverrideOfAVirtualOne) {
     struct Named {
         virtual ~Named() = default;
@@ -146,6 +146,27 @@ TEST_F(EventsTest, AHandlerMayDestroyItsGroupAndItsTarget) {
     EXPECT_TRUE(watch.expired());
     group_.RemoveFrom(parent_);
     EXPECT_TRUE(group_.IsEmpty());
+}
+
+TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
+    struct Heir {
+        ~Heir() {
+            for (int i = 0; i < 8; ++i) later->Add<Ping>(*target, note);
+        }
+        ListenerGroup* later;
+        EventTarget* target;
+        std::function<void()> note;
+    };
+    ListenerGroup once;
+    ListenerGroup later;
+    once.Add<Ping>(node_, [heir = std::make_shared<Heir>(&later, &node_, Note("a"))] {});
+    group_.Add<Ping>(node_, Note("b"));
+    once.Clear();
+    EXPECT_EQ(Send(node_), "baaaaaaaa");
+
+    later.RemoveFrom(node_);
+    EXPECT_EQ(Send(node_), "b");
+    EXPECT_EQ(Count(Census::Kind::Listener), 1);
 }
 
 TEST_F(EventsTest, AClosureMayBeTheLastOwnerOfItsTargetAndOfOtherListeners) {
