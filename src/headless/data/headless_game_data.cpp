@@ -18,9 +18,13 @@ constexpr int kLeastRating = 20;
 constexpr int kMostRating = 2000;
 
 template <class Item>
-const Item* FindItem(const std::vector<Item>& items, std::string_view id, std::string Item::*idField) {
-    const auto found = std::ranges::find(items, id, idField);
-    return found == items.end() ? nullptr : &*found;
+const Item* FindItem(const std::vector<Item>& items, const std::map<std::string, std::size_t, std::less<>>& places,
+                     std::string_view id, std::string Item::*idField) {
+    const auto found = places.find(id);
+    if (found == places.end() || found->second >= items.size()) return nullptr;
+    // The place may be that of an item of another list.
+    const Item& item = items[found->second];
+    return item.*idField == id ? &item : nullptr;
 }
 
 template <class Map>
@@ -80,7 +84,7 @@ HeadlessGameData::HeadlessGameData(const ContentFolder& content) {
     for (const DataReader& bike : bikes) AddBike(bike);
     for (const DataReader& helmet : content.Read("data/helmets.json")["helmets"].Items(1)) {
         helmet.AllowOnly({"id", "name", "soft", "hard", "needsDownload", "unlockSeason", "softBonus", "prestigeBonus"});
-        helmets_.push_back({ReadVanityItem(helmet, seasonsCount), AddItem(helmet)});
+        helmets_.push_back({ReadVanityItem(helmet, seasonsCount), AddItem(helmet, helmets_.size())});
     }
     for (const DataReader& trail : content.Read("data/trails.json")["trails"].Items(1)) AddTrail(trail, seasonsCount);
     for (const DataReader& bike : bikes) {
@@ -105,11 +109,11 @@ bool HeadlessGameData::BikeNeedsDLC(std::string_view bikeId) const {
 }
 
 const HelmetData* HeadlessGameData::GetHelmet(std::string_view helmetId) const {
-    return FindItem(helmets_, helmetId, &HelmetData::helmetId);
+    return FindItem(helmets_, places_, helmetId, &HelmetData::helmetId);
 }
 
 const NitroEffectData* HeadlessGameData::GetNitroEffect(std::string_view nitroEffectId) const {
-    return FindItem(trails_, nitroEffectId, &NitroEffectData::nitroEffectId);
+    return FindItem(trails_, places_, nitroEffectId, &NitroEffectData::nitroEffectId);
 }
 
 NitroEffectId HeadlessGameData::GetDefaultNitroEffectIdForBike(std::string_view bikeId) const {
@@ -117,7 +121,7 @@ NitroEffectId HeadlessGameData::GetDefaultNitroEffectIdForBike(std::string_view 
 }
 
 const BikeData* HeadlessGameData::FindBike(std::string_view bikeId) const {
-    return FindItem(bikes_, bikeId, &BikeData::bikeId);
+    return FindItem(bikes_, places_, bikeId, &BikeData::bikeId);
 }
 
 const BikeFigures& HeadlessGameData::GetBikeFigures(std::string_view bikeId) const {
@@ -133,12 +137,13 @@ const SaleTerms& HeadlessGameData::GetSaleTerms(std::string_view itemId) const {
     return RequireEntry(saleTerms_, itemId);
 }
 
-std::string HeadlessGameData::AddItem(const DataReader& item) {
+std::string HeadlessGameData::AddItem(const DataReader& item, std::size_t place) {
     const SaleTerms terms{ReadOptionalAmount(item, "soft"), ReadOptionalAmount(item, "hard"),
                           item.OptionalFlag("needsDownload")};
     std::string id = item["id"].String();
     if (id.empty()) item["id"].Fail("expected an id");
     if (!saleTerms_.emplace(id, terms).second) item["id"].Fail(Format("another item has the id \"%s\"", id));
+    places_.emplace(id, place);
     return id;
 }
 
@@ -146,7 +151,7 @@ void HeadlessGameData::AddBike(const DataReader& bike) {
     bike.AllowOnly({"id", "name", "class", "soft", "hard", "needsDownload", "blueprints", "garageValue", "fuel",
                     "defaultTrail", "stockRating", "maxRating", "gears", "power", "weight", "shiftTime", "grip",
                     "nitro"});
-    bikes_.push_back({.bikeId = AddItem(bike),
+    bikes_.push_back({.bikeId = AddItem(bike, bikes_.size()),
                       .bikeDisplay = {bike["name"].String()},
                       .bikeClass = bike["class"].Named<BikeClass>(kBikeClassNames),
                       .fuelPoints = bike["fuel"].Int(1, 99),
@@ -157,7 +162,7 @@ void HeadlessGameData::AddBike(const DataReader& bike) {
 void HeadlessGameData::AddTrail(const DataReader& trail, int seasonsCount) {
     trail.AllowOnly(
         {"id", "name", "soft", "hard", "needsDownload", "unlockSeason", "softBonus", "prestigeBonus", "bikes"});
-    trails_.push_back({ReadVanityItem(trail, seasonsCount), AddItem(trail)});
+    trails_.push_back({ReadVanityItem(trail, seasonsCount), AddItem(trail, trails_.size())});
     const NitroEffectId& id = trails_.back().nitroEffectId;
 
     const std::optional<DataReader> onlyBikes = trail.Find("bikes");

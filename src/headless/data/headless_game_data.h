@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -89,7 +90,8 @@ public:
     const StartingKit& GetStartingKit() const { return startingKit_; }
 
 private:
-    std::string AddItem(const DataReader& item);
+    /// Its id, which no other bike, helmet or trail has; `place` is where it goes in its own list.
+    std::string AddItem(const DataReader& item, std::size_t place);
     void AddBike(const DataReader& bike);
     void AddTrail(const DataReader& trail, int seasonsCount);
     NitroEffectId ReadTrailFor(const BikeId& bikeId, const DataReader& data) const;
@@ -100,6 +102,8 @@ private:
     std::vector<NitroEffectData> trails_;
     std::map<BikeId, BikeFigures, std::less<>> figures_;
     std::map<std::string, SaleTerms, std::less<>> saleTerms_;
+    /// Where each bike, helmet and trail stands in its own list, by its id.
+    std::map<std::string, std::size_t, std::less<>> places_;
     StartingKit startingKit_;
 };
 

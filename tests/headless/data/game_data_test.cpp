@@ -35,6 +35,31 @@ TEST_F(GameDataTest, EveryUpgradeRaisesTheRatingAndShortensTheTime) {
     }
 }
 
+TEST_F(GameDataTest, EachItemIsFoundByItsIdAndOnlyInItsOwnList) {
+    Start();
+    const auto& data = Hosted<HeadlessGameData>();
+    ASSERT_FALSE(data.GetBikes().empty());
+    ASSERT_FALSE(data.GetHelmets().empty());
+    ASSERT_FALSE(data.GetNitroEffects().empty());
+    for (const BikeData& bike : data.GetBikes()) {
+        EXPECT_EQ(data.FindBike(bike.bikeId), &bike);
+        EXPECT_EQ(data.GetHelmet(bike.bikeId), nullptr);
+        EXPECT_EQ(data.GetNitroEffect(bike.bikeId), nullptr);
+    }
+    for (const HelmetData& helmet : data.GetHelmets()) {
+        EXPECT_EQ(data.GetHelmet(helmet.helmetId), &helmet);
+        EXPECT_EQ(data.FindBike(helmet.helmetId), nullptr);
+        EXPECT_EQ(data.GetNitroEffect(helmet.helmetId), nullptr);
+    }
+    for (const NitroEffectData& trail : data.GetNitroEffects()) {
+        EXPECT_EQ(data.GetNitroEffect(trail.nitroEffectId), &trail);
+        EXPECT_EQ(data.FindBike(trail.nitroEffectId), nullptr);
+        EXPECT_EQ(data.GetHelmet(trail.nitroEffectId), nullptr);
+    }
+    EXPECT_EQ(data.FindBike(data.GetBikes().front().bikeId + "x"), nullptr);
+    EXPECT_EQ(data.FindBike(""), nullptr);
+}
+
 TEST_F(GameDataTest, LevelsAndTuningFollowTheirFiles) {
     const TemporaryFolder folder;
     folder.CopyShippedContent();
