@@ -1,4 +1,4 @@
-// The game must stay under 30 MB, and not grow with the races played.
+// The game must reach its lobby and stay under 30 MB, and not grow with the races played.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -24,6 +24,17 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// A game at its lobby. It runs before `MemoryOverRaces`, so that the peak is the start's alone.
+void MemoryAtLobby(benchmark::State& state) {
+    double heap = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Driver driver(SeededOptions());
+        heap = HeapKilobytes();
+    }
+    state.counters["heap_kB"] = heap;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
 /// Garage, race, results, garage. The peak is the whole process's: run this benchmark alone to read it.
 void MemoryOverRaces(benchmark::State& state) {
     Driver driver(SeededOptions());
@@ -42,6 +53,7 @@ void MemoryOverRaces(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
+BENCHMARK(MemoryAtLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverRaces)->Iterations(kRaces)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -7,6 +8,21 @@
 
 namespace quartermile {
 namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+/// Runs the console in `folder`, with premium.play on its standard input.
+Outcome RunConsole(const TemporaryFolder& folder, const std::string& arguments) {
+    const std::string command = "cd '" + folder.GetPath().string() +
+                                "' && cat premium.play | '" QUARTERMILE_CONSOLE "' " + arguments + " >out 2>&1";
+    const int status = WEXITSTATUS(std::system(command.c_str()));
+    return {status, folder.Read("out")};
+}
 
 TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
     const TemporaryFolder folder;
@@ -29,11 +45,31 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--save premium.play/save", 2, "premium.play/save"},
     };
     for (const auto& [arguments, status, output] : cases) {
-        const std::string command = "cd '" + folder.GetPath().string() +
-                                    "' && cat premium.play | '" QUARTERMILE_CONSOLE "' " + arguments + " >out 2>&1";
-        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), status) << arguments;
-        EXPECT_THAT(folder.Read("out"), testing::HasSubstr(output)) << arguments;
+        const Outcome outcome = RunConsole(folder, arguments);
+        EXPECT_EQ(outcome.status, status) << arguments;
+        EXPECT_THAT(outcome.output, HasSubstr(output)) << arguments;
     }
+}
+
+TEST(Main, ADamagedSaveGivesWayToTheOneBeforeOrStopsTheStartAndTouchesNothing) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "# options: --seed 1 --skip-tutorials --edition premium\nstatus\n");
+    const std::string damaged = "quartermile-save 1 0\n{";
+
+    folder.Write("alone/profile.sav", damaged);
+    const Outcome refused = RunConsole(folder, "--save alone premium.play");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.output, HasSubstr("alone/profile.sav: damaged"));
+    EXPECT_EQ(folder.Read("alone/profile.sav"), damaged);
+
+    ASSERT_EQ(RunConsole(folder, "--save kept premium.play").status, 0);
+    folder.Write("kept/profile.previous.sav", folder.Read("kept/profile.sav"));
+    folder.Write("kept/profile.sav", damaged);
+    const Outcome recovered = RunConsole(folder, "--save kept premium.play");
+    EXPECT_EQ(recovered.status, 0);
+    EXPECT_THAT(recovered.output, HasSubstr("It is kept as kept/profile.set-aside-1.sav"));
+    EXPECT_THAT(recovered.output, HasSubstr("\"state\":\"Lobby\""));
+    EXPECT_EQ(folder.Read("kept/profile.set-aside-1.sav"), damaged);
 }
 
 }  // namespace
