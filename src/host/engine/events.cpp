@@ -10,17 +10,25 @@ namespace quartermile {
 /// A listener as its group knows it. What a dispatch needs stands in the target's list instead, side by side.
 class Listener {
 public:
-    Listener(ListenerList& home, std::size_t place) : list(&home), index(place) {}
+    Listener(ListenerList& home, std::size_t ofType, std::size_t place) : list(&home), bucket(ofType), index(place) {}
 
     bool IsRemoved() const { return list == nullptr; }
 
     ListenerList* list;  ///< Null once the listener is removed.
-    std::size_t index;   ///< Its place in the list, while it is not removed.
+    std::size_t bucket;  ///< Where the listeners of its event type stand in the list.
+    std::size_t index;   ///< Its place among them, while it is not removed.
     Census::Entry censusEntry{Census::Kind::Listener};
 };
 
-/// The listeners of one target. It is edited only through a `Pin`, and while any pin exists it only grows: removed
-/// listeners keep their places and their closures until the last pin goes.
+namespace {
+
+/// What a removed listener's slot calls.
+void Skip(const ListenerSlot& /*slot*/, void* /*event*/) {}
+
+}  // namespace
+
+/// The listeners of one target, by event type. It is edited only through a `Pin`, and while any pin exists it only
+/// grows: removed listeners keep their places and their closures until the last pin goes.
 class ListenerList {
 public:
     class Pin {
@@ -42,38 +50,51 @@ public:
         ListenerList* list_;
     };
 
-    std::size_t GetSize() const { return slots_.size(); }
+    /// The listeners of one event type that a dispatch beginning now reaches.
+    struct Reach {
+        std::size_t bucket = 0;
+        std::size_t count = 0;
+    };
+
+    Reach ReachOf(TypeId type) const {
+        const std::size_t b = FindBucket(type);
+        return b < buckets_.size() ? Reach{.bucket = b, .count = buckets_[b]->slots.size()} : Reach{};
+    }
 
     std::shared_ptr<Listener> Append(const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure) {
-        auto listener = std::make_shared<Listener>(*this, slots_.size());
+        const std::size_t b = BucketOf(key.event);
+        Bucket& bucket = *buckets_[b];
+        auto listener = std::make_shared<Listener>(*this, b, bucket.slots.size());
         void* receiver = closure ? closure.get() : key.receiver;
         // Room in both first, so that no failed allocation can leave the two out of step.
-        if (slots_.size() == slots_.capacity() || records_.size() == records_.capacity()) {
-            const std::size_t capacity = std::max<std::size_t>(4, 2 * slots_.size());
-            slots_.reserve(capacity);
-            records_.reserve(capacity);
+        if (bucket.slots.size() == bucket.slots.capacity() || bucket.records.size() == bucket.records.capacity()) {
+            const std::size_t capacity = std::max<std::size_t>(4, 2 * bucket.slots.size());
+            bucket.slots.reserve(capacity);
+            bucket.records.reserve(capacity);
         }
-        records_.push_back({.flag = key.flag, .closure = std::move(closure), .listener = listener});
-        slots_.push_back({.event = key.event, .invoke = invoke, .receiver = receiver, .handler = key.handler});
+        bucket.records.push_back({.flag = key.flag, .closure = std::move(closure), .listener = listener});
+        bucket.slots.push_back({.invoke = invoke, .receiver = receiver, .handler = key.handler});
         return listener;
     }
 
     Listener* Find(const ListenerKey& key) const {
         const bool isClosure = key.handler == ListenerKey{}.handler;
-        if (isClosure) return nullptr;
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const ListenerSlot& slot = slots_[i];
-            if (slot.event == key.event && slot.receiver == key.receiver && slot.handler == key.handler &&
-                records_[i].flag == key.flag) {
-                return records_[i].listener.get();
+        const Reach reach = ReachOf(key.event);
+        if (isClosure || reach.count == 0) return nullptr;
+        const Bucket& bucket = *buckets_[reach.bucket];
+        for (std::size_t i = 0; i < reach.count; ++i) {
+            const ListenerSlot& slot = bucket.slots[i];
+            const Record& record = bucket.records[i];
+            if (!record.listener->IsRemoved() && slot.receiver == key.receiver && slot.handler == key.handler &&
+                record.flag == key.flag) {
+                return record.listener.get();
             }
         }
         return nullptr;
     }
 
     void Remove(Listener& listener) {
-        // A removed slot has no event type, so that a dispatch passes over it with the one test it makes anyway.
-        slots_[listener.index].event = nullptr;
+        buckets_[listener.bucket]->slots[listener.index].invoke = &Skip;
         listener.list = nullptr;
         listener.censusEntry.Withdraw();
         needsSweep_ = true;
@@ -81,20 +102,27 @@ public:
 
     /// The target is dying: the list takes itself over and goes with the last pin.
     void Abandon(std::shared_ptr<ListenerList> self) {
-        for (const Record& record : records_) {
-            if (!record.listener->IsRemoved()) Remove(*record.listener);
+        for (const auto& bucket : buckets_) {
+            for (const Record& record : bucket->records) {
+                if (!record.listener->IsRemoved()) Remove(*record.listener);
+            }
         }
         self_ = std::move(self);
         needsSweep_ = true;
     }
 
-    /// Calls those of the first `count` listeners that hear `type`.
-    void Deliver(std::size_t count, TypeId type, void* event, const StoppableEvent* stoppable) const {
+    void Deliver(const Reach& reach, void* event, const StoppableEvent* stoppable) const {
+        if (reach.count == 0) return;
+        const Bucket& bucket = *buckets_[reach.bucket];
         // By index: a handler that adds a listener may move the slots.
-        for (std::size_t i = 0; i < count; ++i) {
-            if (stoppable && stoppable->IsStoppedImmediately()) return;
-            const ListenerSlot& slot = slots_[i];
-            if (slot.event == type) slot.invoke(slot, event);
+        const auto call = [&](std::size_t index) {
+            const ListenerSlot& slot = bucket.slots[index];
+            slot.invoke(slot, event);
+        };
+        if (stoppable) {
+            for (std::size_t i = 0; i < reach.count && !stoppable->IsStoppedImmediately(); ++i) call(i);
+        } else {
+            for (std::size_t i = 0; i < reach.count; ++i) call(i);
         }
     }
 
@@ -106,34 +134,61 @@ private:
         std::shared_ptr<Listener> listener;
     };
 
+    /// The listeners of one event type, in the order added. It stays where it is as the list grows.
+    struct Bucket {
+        TypeId event;
+        std::vector<ListenerSlot> slots;
+        std::vector<Record> records;
+
+        void Compact() {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (records[i].listener->IsRemoved()) continue;
+                if (kept != i) {
+                    slots[kept] = slots[i];
+                    records[kept] = std::move(records[i]);
+                    records[kept].listener->index = kept;
+                }
+                ++kept;
+            }
+            slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.end());
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+        }
+    };
+
+    /// Where the listeners of `type` stand; past the end when it has none.
+    std::size_t FindBucket(TypeId type) const {
+        std::size_t b = 0;
+        while (b < buckets_.size() && buckets_[b]->event != type) ++b;
+        return b;
+    }
+
+    std::size_t BucketOf(TypeId type) {
+        const std::size_t b = FindBucket(type);
+        if (b == buckets_.size())
+            buckets_.push_back(std::make_unique<Bucket>(Bucket{.event = type, .slots = {}, .records = {}}));
+        return b;
+    }
+
     void Sweep() {
         // What a closure owns may add and remove listeners as it dies, so the closures go before the list shrinks.
         ++pins_;
         while (std::exchange(needsSweep_, false)) {
-            for (std::size_t i = 0; i < records_.size(); ++i) {
-                if (!records_[i].listener->IsRemoved()) continue;
-                // Out of the records first: listeners added as it dies may move them.
-                const OwnedClosure dying = std::move(records_[i].closure);
+            for (std::size_t b = 0; b < buckets_.size(); ++b) {
+                Bucket& bucket = *buckets_[b];
+                for (std::size_t i = 0; i < bucket.records.size(); ++i) {
+                    if (!bucket.records[i].listener->IsRemoved()) continue;
+                    // Out of the records first: listeners added as it dies may move them.
+                    const OwnedClosure dying = std::move(bucket.records[i].closure);
+                }
             }
         }
         --pins_;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < records_.size(); ++i) {
-            if (records_[i].listener->IsRemoved()) continue;
-            if (kept != i) {
-                slots_[kept] = slots_[i];
-                records_[kept] = std::move(records_[i]);
-                records_[kept].listener->index = kept;
-            }
-            ++kept;
-        }
-        slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
-        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(kept), records_.end());
+        for (const auto& bucket : buckets_) bucket->Compact();
         const std::shared_ptr<ListenerList> abandoned = std::move(self_);
     }
 
-    std::vector<ListenerSlot> slots_;
-    std::vector<Record> records_;
+    std::vector<std::unique_ptr<Bucket>> buckets_;
     std::shared_ptr<ListenerList> self_;
     int pins_ = 0;
     bool needsSweep_ = false;
@@ -150,10 +205,11 @@ bool IsGone(const std::weak_ptr<Listener>& member) {
 
 /// One target on an event's path, with the listeners it had when the dispatch began.
 struct EventTarget::Hop {
-    explicit Hop(const EventTarget& target) : list(target.listenerList_.get()), count(list ? list->GetSize() : 0) {}
+    Hop(const EventTarget& target, TypeId type)
+        : list(target.listenerList_.get()), reach(list ? list->ReachOf(type) : ListenerList::Reach{}) {}
 
     ListenerList::Pin list;
-    std::size_t count;
+    ListenerList::Reach reach;
     const Hop* next = nullptr;
 };
 
@@ -165,10 +221,10 @@ EventTarget::~EventTarget() {
 
 void EventTarget::DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable) {
     if (const EventTarget* parent = GetEventParent()) {
-        Hop first(*this);
+        Hop first(*this, type);
         Bubble(parent, first, first, type, event, stoppable);
     } else if (const ListenerList::Pin list{listenerList_.get()}) {
-        list->Deliver(list->GetSize(), type, event, stoppable);
+        list->Deliver(list->ReachOf(type), event, stoppable);
     }
 }
 
@@ -176,14 +232,14 @@ void EventTarget::Bubble(const EventTarget* from, const Hop& first, Hop& last, T
                          const StoppableEvent* stoppable) {
     while (from && !from->listenerList_) from = from->GetEventParent();
     if (from) {
-        Hop hop(*from);
+        Hop hop(*from, type);
         last.next = &hop;
         Bubble(from->GetEventParent(), first, hop, type, event, stoppable);
         last.next = nullptr;
         return;
     }
     for (const Hop* hop = &first; hop; hop = hop->next) {
-        if (hop->list) hop->list->Deliver(hop->count, type, event, stoppable);
+        if (hop->list) hop->list->Deliver(hop->reach, event, stoppable);
         if (stoppable && stoppable->IsStopped()) return;
     }
 }

@@ -90,12 +90,11 @@ struct ListenerKey {
     bool operator==(const ListenerKey&) const = default;
 };
 
-/// All that a dispatch reads of one listener. A target keeps its listeners' slots side by side.
+/// All that a dispatch reads of one listener. A target keeps the slots of each event type side by side.
 struct ListenerSlot {
     /// Reads the slot before it calls the handler, which may move the slot.
     using Invoke = void (*)(const ListenerSlot& slot, void* event);
 
-    TypeId event = nullptr;  ///< Null once the listener is removed.
     Invoke invoke = nullptr;
     void* receiver = nullptr;  ///< The method's object, or the listener's closure.
     HandlerBytes handler{};
