@@ -10,7 +10,8 @@ namespace quartermile {
 /// A listener as its group knows it. What a dispatch needs stands in the target's list instead, side by side.
 class Listener {
 public:
-    Listener(ListenerList& home, std::size_t ofType, std::size_t place) : list(&home), bucket(ofType), index(place) {}
+    Listener(ListenerList& home, std::size_t bucketIndex, std::size_t slotIndex)
+        : list(&home), bucket(bucketIndex), index(slotIndex) {}
 
     bool IsRemoved() const { return list == nullptr; }
 
@@ -30,6 +31,8 @@ void Skip(const ListenerSlot& /*slot*/, void* /*event*/) {}
 /// The listeners of one target, by event type. It is edited only through a `Pin`, and while any pin exists it only
 /// grows: removed listeners keep their places and their closures until the last pin goes.
 class ListenerList {
+    struct Bucket;
+
 public:
     class Pin {
     public:
@@ -52,13 +55,14 @@ public:
 
     /// The listeners of one event type that a dispatch beginning now reaches.
     struct Reach {
-        std::size_t bucket = 0;
+        const Bucket* bucket = nullptr;  ///< None while the type has no listener here.
         std::size_t count = 0;
     };
 
     Reach ReachOf(TypeId type) const {
         const std::size_t b = FindBucket(type);
-        return b < buckets_.size() ? Reach{.bucket = b, .count = buckets_[b]->slots.size()} : Reach{};
+        if (b == buckets_.size()) return {};
+        return {.bucket = buckets_[b].get(), .count = buckets_[b]->slots.size()};
     }
 
     std::shared_ptr<Listener> Append(const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure) {
@@ -79,10 +83,10 @@ public:
 
     Listener* Find(const ListenerKey& key) const {
         const bool isClosure = key.handler == ListenerKey{}.handler;
-        const Reach reach = ReachOf(key.event);
-        if (isClosure || reach.count == 0) return nullptr;
-        const Bucket& bucket = *buckets_[reach.bucket];
-        for (std::size_t i = 0; i < reach.count; ++i) {
+        const std::size_t b = FindBucket(key.event);
+        if (isClosure || b == buckets_.size()) return nullptr;
+        const Bucket& bucket = *buckets_[b];
+        for (std::size_t i = 0; i < bucket.slots.size(); ++i) {
             const ListenerSlot& slot = bucket.slots[i];
             const Record& record = bucket.records[i];
             if (!record.listener->IsRemoved() && slot.receiver == key.receiver && slot.handler == key.handler &&
@@ -112,9 +116,10 @@ public:
     }
 
     void Deliver(const Reach& reach, void* event, const StoppableEvent* stoppable) const {
-        if (reach.count == 0) return;
-        const Bucket& bucket = *buckets_[reach.bucket];
-        // By index: a handler that adds a listener may move the slots.
+        if (!reach.bucket) return;
+        const Bucket& bucket = *reach.bucket;
+        // By index: a handler that adds a listener may move the slots. Two loops, so that an event that cannot be
+        // stopped costs no test for each listener.
         const auto call = [&](std::size_t index) {
             const ListenerSlot& slot = bucket.slots[index];
             slot.invoke(slot, event);
@@ -172,6 +177,7 @@ private:
 
     void Sweep() {
         // What a closure owns may add and remove listeners as it dies, so the closures go before the list shrinks.
+        // They go by event type, and each type's in the order added.
         ++pins_;
         while (std::exchange(needsSweep_, false)) {
             for (std::size_t b = 0; b < buckets_.size(); ++b) {
@@ -188,6 +194,7 @@ private:
         const std::shared_ptr<ListenerList> abandoned = std::move(self_);
     }
 
+    /// Never shrinks or reorders, and each bucket stays where it is: listeners and dispatches keep them by place.
     std::vector<std::unique_ptr<Bucket>> buckets_;
     std::shared_ptr<ListenerList> self_;
     int pins_ = 0;

@@ -106,6 +106,7 @@ TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
         group_.Add(node_, &counter, &Counter::OnPing);
         for (int i = 0; i < 8; ++i) group_.Add<Ping>(node_, Note("a"));
         group_.Add<Ping>(parent_, Note("q"));
+        group_.Add<Pong>(node_, Note("x"));
     });
     group_.Add(node_, &counter, &Counter::OnPing);
 
@@ -113,6 +114,8 @@ TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
     EXPECT_EQ(counter.calls, 0);
     EXPECT_EQ(Send(node_), "aaaaaaaapq");
     EXPECT_EQ(counter.calls, 1);
+    node_.Dispatch(Pong{});
+    EXPECT_EQ(TakeTrace(), "x");
 }
 
 TEST_F(EventsTest, ANestedDispatchLeavesTheOuterOneInItsPlace) {
@@ -152,6 +155,7 @@ TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
     struct Heir {
         ~Heir() {
             for (int i = 0; i < 8; ++i) later->Add<Ping>(*target, note);
+            later->Add<Pong>(*target, note);
         }
         ListenerGroup* later;
         EventTarget* target;
@@ -163,9 +167,13 @@ TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
     group_.Add<Ping>(node_, Note("b"));
     once.Clear();
     EXPECT_EQ(Send(node_), "baaaaaaaa");
+    node_.Dispatch(Pong{});
+    EXPECT_EQ(TakeTrace(), "a");
 
     later.RemoveFrom(node_);
     EXPECT_EQ(Send(node_), "b");
+    node_.Dispatch(Pong{});
+    EXPECT_EQ(TakeTrace(), "");
     EXPECT_EQ(Count(Census::Kind::Listener), 1);
 }
 
