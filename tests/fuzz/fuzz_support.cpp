@@ -1,7 +1,7 @@
 #include "fuzz_support.h"
 
 #include <filesystem>
-#include <system_error>
+#include <set>
 
 #include "console/options.h"
 #include "host/engine/engine.h"
@@ -22,13 +22,18 @@ Host& RunningEngine() {
 }
 
 std::optional<FileInput> SplitFileInput(std::string_view input, std::string_view folder) {
+    static const std::set<std::string, std::less<>> shipped = [] {
+        const fs::path content = DefaultContentDirectory();
+        std::set<std::string, std::less<>> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
+            if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(content).generic_string());
+        }
+        return files;
+    }();
     const std::size_t lineEnd = input.find('\n');
     if (lineEnd == std::string_view::npos) return std::nullopt;
     const std::string_view path = input.substr(0, lineEnd);
-    if (!path.starts_with(folder) || path.find("..") != std::string_view::npos) return std::nullopt;
-
-    std::error_code error;
-    if (!fs::is_regular_file(fs::path(DefaultContentDirectory()) / path, error)) return std::nullopt;
+    if (!path.starts_with(folder) || !shipped.contains(path)) return std::nullopt;
     return FileInput{std::string(path), input.substr(lineEnd + 1)};
 }
 

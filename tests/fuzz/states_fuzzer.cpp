@@ -1,6 +1,7 @@
 // A file of the state graph, given as "states/NAME.json" on the first line and the file after it, is read with the
 // shipped others: refused with a ContentError, or taken.
 
+#include "console/options.h"
 #include "fuzz_support.h"
 #include "headless/content/content_folder.h"
 #include "headless/states/state_graph.h"
@@ -9,14 +10,19 @@
 using namespace quartermile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchContent content({"states"});
+    static const ContentFolder content(DefaultContentDirectory());
+    // Read once, as reading them again for every input would take most of its time.
+    static const std::vector<DataReader> shipped = content.ReadAll("states");
     RunningEngine();
     const std::optional<FileInput> input = SplitFileInput(BytesOf(data, size), "states/");
     if (!input) return -1;
 
-    const ScratchContent::Swap swap(content, input->path, input->bytes);
+    std::vector<DataReader> files = shipped;
     try {
-        const StateGraph graph{ContentFolder(content.GetPath())};
+        for (DataReader& file : files) {
+            if (file.GetPlace() == content.PathOf(input->path)) file = DataReader::Parse(input->bytes, file.GetPlace());
+        }
+        const StateGraph graph(files, content.PathOf("states"));
     } catch (const ContentError&) {
     }
     return 0;

@@ -111,8 +111,10 @@ bool State::Matches(std::string_view selector) const {
     return selector == "*" || selector == name || (selector.starts_with('@') && groups.contains(selector.substr(1)));
 }
 
-StateGraph::StateGraph(const ContentFolder& content) {
-    const std::vector<DataReader> files = content.ReadAll("states");
+StateGraph::StateGraph(const ContentFolder& content)
+    : StateGraph(content.ReadAll("states"), content.PathOf("states")) {}
+
+StateGraph::StateGraph(const std::vector<DataReader>& files, std::string_view folder) {
     for (const DataReader& file : files) {
         file.AllowOnly({"start", "states", "triggers", "buttons"});
         for (const auto& [name, data] : file.OptionalMembers("states")) {
@@ -135,7 +137,7 @@ StateGraph::StateGraph(const ContentFolder& content) {
         }
     }
 
-    if (!start) throw ContentError(Format("%s: no file names the first state", content.PathOf("states")));
+    if (!start) throw ContentError(Format("%s: no file names the first state", folder));
     for (const auto& [name, state] : states) CheckBoundTriggers(*this, state);
 }
 

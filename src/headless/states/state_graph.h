@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/content/data_reader.h"
 #include "host/services/scene_world.h"
 
 namespace quartermile {
@@ -54,6 +55,8 @@ struct Move {
 struct StateGraph {
     /// Throws `ContentError`.
     explicit StateGraph(const ContentFolder& content);
+    /// From the files of the folder, already read, in the order of their names. Throws `ContentError`.
+    StateGraph(const std::vector<DataReader>& files, std::string_view folder);
     StateGraph(const StateGraph&) = delete;
     StateGraph& operator=(const StateGraph&) = delete;
 
