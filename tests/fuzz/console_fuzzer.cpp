@@ -7,15 +7,20 @@
 
 #include <sanitizer/common_interface_defs.h>
 
+#include "console/arguments.h"
 #include "console/console.h"
 #include "console/driver.h"
 #include "fuzz_support.h"
+#include "host/engine/assertion.h"
+#include "host/engine/layout_registry.h"
+#include "host/services/build_constants.h"
 
 using namespace quartermile;
 
 namespace {
 
 constexpr int kLinesPerGame = 100;
+constexpr double kLongestWait = 10;
 
 std::vector<std::string> givenLines;
 
@@ -33,6 +38,23 @@ std::unique_ptr<Driver> StartGame() {
     return std::make_unique<Driver>(options);
 }
 
+/// Whether the line only runs frames for long: a wait of more than a few seconds, or an "until" for a layout that does
+/// not exist, which waits two minutes before it is refused. Such lines would take most of the time and reach little
+/// that a short wait does not; the stress rounds wait for long.
+bool WaitsLong(std::string_view line) {
+    Arguments arguments(CommandOf(line, Build().VERSION_IS_FREEMIUM));
+    try {
+        const std::string_view command = arguments.Word("a command");
+        if (command == "wait") return arguments.Number("SECONDS", 0, 1e9) > kLongestWait;
+        if (command != "until") return false;
+        const std::string_view name = arguments.Rest("LAYOUT");
+        const auto& creators = LayoutRegistry::GetInstance().GetCreators();
+        return std::ranges::find(creators, name, &LayoutCreator::GetLayoutName) == creators.end();
+    } catch (const CommandError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -47,9 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (givenLines.size() == kLinesPerGame) driver.reset();
     if (!driver) driver = StartGame();
+    if (WaitsLong(line)) return -1;
+
     givenLines.emplace_back(line);
     std::istringstream input{std::string(line)};
     std::ostringstream output;
     Console(*driver, output, output).RunInput(input, false);
+    Assert(output.str().find("error: \n") == std::string::npos, "a line is refused without a reason");
     return 0;
 }
