@@ -7,6 +7,7 @@
 namespace quartermile {
 namespace {
 
+using namespace std::string_literals;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -60,6 +61,12 @@ TEST_F(ConsoleTest, BadArgumentsAreRefused) {
         {"tap user_level", "not a control"}, {"until Nowhere", "not shown within 120 s"},
     };
     for (const auto& [command, reason] : cases) EXPECT_THAT(Refusal(command), HasSubstr(reason)) << command;
+}
+
+TEST_F(ConsoleTest, ARefusalOfALineWithANulKeepsItsReason) {
+    std::istringstream input("release \0career_btn\n"s);
+    Console(*driver_, out_, errors_).RunInput(input, false);
+    EXPECT_EQ(out_.str(), "error: \\x00career_btn is not held\n");
 }
 
 TEST_F(ConsoleTest, ATapThatNoFingerCouldMakeSaysWhy) {
