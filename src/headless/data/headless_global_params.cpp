@@ -6,10 +6,15 @@
 
 #include "headless/content/content_folder.h"
 #include "host/engine/assertion.h"
+#include "host/engine/content_error.h"
 #include "host/engine/format.h"
 
 namespace quartermile {
 namespace {
+
+/// By `ParamKind`, which is in the order of `HeadlessGlobalParams::Value`.
+constexpr std::string_view kKindNames[] = {"a flag", "a number", "an array of two numbers", "an array of three numbers",
+                                           "the name of an easing"};
 
 HeadlessGlobalParams::Value ReadValue(const DataReader& data) {
     const Json& json = data.GetJson();
@@ -31,9 +36,21 @@ HeadlessGlobalParams::Value ReadValue(const DataReader& data) {
 }  // namespace
 
 HeadlessGlobalParams::HeadlessGlobalParams(const ContentFolder& content) {
+    // Checked here, as the game reads most of them only once a race is under way.
     for (const DataReader& file : content.ReadAll("data/params")) {
         for (const auto& [key, value] : file.Members()) {
-            if (!values_.emplace(key, ReadValue(value)).second) value.Fail("is also defined in another file");
+            const Value read = ReadValue(value);
+            const auto known = std::ranges::find(kParamKeys, key, &ParamKey::name);
+            if (known == std::end(kParamKeys)) value.Fail("the game reads no such key");
+            if (read.index() != static_cast<std::size_t>(known->kind)) {
+                value.Fail(Format("expected %s", kKindNames[static_cast<int>(known->kind)]));
+            }
+            if (!values_.emplace(key, read).second) value.Fail("is also defined in another file");
+        }
+    }
+    for (const ParamKey& key : kParamKeys) {
+        if (!values_.contains(key.name)) {
+            throw ContentError(Format("%s: \"%s\" is missing", content.PathOf("data/params"), key.name));
         }
     }
     for (const DataReader& pace : content.Read("data/levels.json")["prestigePerLevel"].Items(1)) {

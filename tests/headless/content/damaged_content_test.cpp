@@ -121,6 +121,29 @@ TEST_F(DamagedContentTest, AMalformedFileIsNamed) {
     }
 }
 
+TEST_F(DamagedContentTest, EveryParamThatTheGameReadsIsCheckedAtTheStart) {
+    const std::string file = "data/params/cameras.json";
+    const Json shipped = Json::parse(folder_.Read(file));
+    const struct {
+        std::string key;
+        Json value;
+        std::string error;
+    } cases[] = {
+        {"FinishCameraHeight", nullptr, R"(data/params: "FinishCameraHeight" is missing)"},
+        {"FinishCameraHeight", {1, 2}, file + ": FinishCameraHeight: expected a number"},
+        {"FinishCameraHight", 1.2, file + ": FinishCameraHight: the game reads no such key"},
+    };
+    for (const auto& [key, value, error] : cases) {
+        Json document = shipped;
+        if (value.is_null()) {
+            document.erase(key);
+        } else {
+            document[key] = value;
+        }
+        EXPECT_THAT(StartErrorWith(file, document.dump()), HasSubstr(error)) << key;
+    }
+}
+
 TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
     std::filesystem::remove(folder_.GetPath() / "data/chests.json");
     EXPECT_THAT(StartError(), HasSubstr("data/chests.json: no such file"));

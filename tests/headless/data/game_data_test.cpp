@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "headless/content/data_reader.h"
 #include "headless/data/headless_career_data.h"
 #include "headless/data/headless_game_data.h"
 #include "headless/data/headless_global_params.h"
@@ -64,7 +67,10 @@ TEST_F(GameDataTest, LevelsAndTuningFollowTheirFiles) {
     const TemporaryFolder folder;
     folder.CopyShippedContent();
     folder.Write("data/levels.json", R"({"prestigePerLevel": [100, 200, 150]})");
-    folder.Write("data/params/zz.json", R"({"a": true, "b": 2, "c": [1, 2], "d": [1, 2, 3], "e": "Smooth"})");
+    Json cameras = Json::parse(folder.Read("data/params/cameras.json"));
+    cameras.update(Json::parse(R"({"ShiftingCameraZoomEnabled": false, "FinishCameraHeight": 2, "CameraPitch": [1, 2],
+        "TrafficDodgeLeftOffset": [1, 2, 3], "CameraHorizontalTargetOffsetInterp": "Smooth"})"));
+    folder.Write("data/params/cameras.json", cameras.dump());
     options_.contentDirectory = folder.GetPath();
     Start();
 
@@ -76,11 +82,11 @@ TEST_F(GameDataTest, LevelsAndTuningFollowTheirFiles) {
     EXPECT_EQ(params.GetTotalPrestigeForLevel(3), 300);
     EXPECT_EQ(params.GetPrestigePaceForLevel(3), 150);
 
-    EXPECT_TRUE(params.GetBoolParam("a"));
-    EXPECT_EQ(params.GetFloatParam("b"), 2);
-    EXPECT_EQ(params.GetVec2Param("c"), (Vec2{1, 2}));
-    EXPECT_EQ(params.GetVec3Param("d"), (Vec3{1, 2, 3}));
-    EXPECT_EQ(params.GetEnumParam("e"), Easing::Smooth);
+    EXPECT_FALSE(params.GetBoolParam("ShiftingCameraZoomEnabled"));
+    EXPECT_EQ(params.GetFloatParam("FinishCameraHeight"), 2);
+    EXPECT_EQ(params.GetVec2Param("CameraPitch"), (Vec2{1, 2}));
+    EXPECT_EQ(params.GetVec3Param("TrafficDodgeLeftOffset"), (Vec3{1, 2, 3}));
+    EXPECT_EQ(params.GetEnumParam("CameraHorizontalTargetOffsetInterp"), Easing::Smooth);
 }
 
 TEST_F(GameDataTest, EveryOpponentOfATrackIsDrawnAndNoneIsAboveItsRecommendation) {
