@@ -130,6 +130,7 @@ void ContentFolder::FillEngine() const {
     CheckTextsOfLayouts();
     AddDefinitions(*this);
     AddClips(*this);
+    CheckPrefabDefinitions(*this);
 }
 
 }  // namespace quartermile

@@ -1,8 +1,10 @@
 #include "headless/content/scene_json.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host/engine/curves.h"
+#include "host/engine/format.h"
 #include "host/engine/math_helpers.h"
 
 namespace quartermile {
@@ -45,6 +47,39 @@ AnimationClip ReadClip(const DataReader& tracks) {
     return clip;
 }
 
+constexpr std::string_view kEntityKinds[] = {"Animated", "Camera", "Light", "Particles"};
+
+void CheckVisual(const DataReader& visual) {
+    for (const DataReader& material : visual["Materials"].Items()) {
+        for (const DataReader& uniform : material["Uniforms"].Items()) {
+            uniform["Name"].String();
+            uniform["Value"].Float();
+        }
+    }
+    for (const DataReader& animation : visual["Animations"].Items()) {
+        animation["Name"].String();
+        if (!ClipLoader::GetInstance().Find(animation["Clip"].String()))
+            animation["Clip"].Fail("there is no such clip");
+        animation["Looped"].Bool();
+    }
+}
+
+void CheckPrefab(const DataReader& prefab, const std::map<std::string, DataReader>& entities) {
+    for (const DataReader& entity : prefab["Entities"].Items()) {
+        entity["Name"].String();
+        for (const std::string_view axis : {"X", "Y", "Z"}) {
+            if (const auto coordinate = entity.Find(axis)) coordinate->Float();
+        }
+        const std::string_view kind = kEntityKinds[entity["Kind"].Named<int>(kEntityKinds)];
+        if (kind == "Particles") entity["BurstLength"].Float();
+        if (kind != "Animated") continue;
+        const DataReader path = entity["Visual"];
+        const auto visual = entities.find(path.String());
+        if (visual == entities.end()) path.Fail(Format("there is no entity \"%s\"", path.String()));
+        CheckVisual(visual->second);
+    }
+}
+
 }  // namespace
 
 Vec3 ReadVec3(const DataReader& value) {
@@ -66,6 +101,16 @@ void AddClips(const ContentFolder& content) {
         for (const auto& [name, tracks] : file.Members()) {
             if (!loader.Add(name, ReadClip(tracks))) tracks.Fail("another file has a clip of this name");
         }
+    }
+}
+
+void CheckPrefabDefinitions(const ContentFolder& content) {
+    std::map<std::string, DataReader> entities;
+    for (const DataReader& file : content.ReadAll("data/definitions")) {
+        for (auto& [path, entity] : file.Members()) entities.emplace(path, entity);
+    }
+    for (const auto& [path, entity] : entities) {
+        if (entity.Find("Entities")) CheckPrefab(entity, entities);
     }
 }
 

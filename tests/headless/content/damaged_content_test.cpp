@@ -85,6 +85,13 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
         {"career.json", "/seasons/0/sideJob/reward/2", R"({"Prestige": 1})",
          "seasons[0].sideJob.reward[2]: a side job ends with a chest"},
         {"career.json", "/seasons/0/starRewards/0", R"({"Prestige": 1})", "seasons[0].starRewards[0]: a star pays"},
+        {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/1",
+         R"({"Name": "x", "Kind": "Animated"})",
+         R"(/libOpenChest/chest_open_container.Entities[1]: "Visual" is missing)"},
+        {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/1/Kind", R"("Ghost")",
+         R"(/libOpenChest/chest_open_container.Entities[1].Kind: expected one of "Animated")"},
+        {"definitions/chest_scene.json", "/~1libOpenChest~1chest_visual/Animations/0/Clip", R"("chest/x")",
+         "/libOpenChest/chest_visual.Animations[0].Clip: there is no such clip"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         Json document = Json::parse(folder_.Read("data/" + file));
