@@ -39,6 +39,8 @@ public:
 
     /// Whether a finger rests on the control, from a press that was not cancelled.
     bool IsHeld(std::string_view controlId) const;
+    /// The widget bound to the control; null when none is, or it has gone.
+    WidgetPtr FindBound(std::string_view name) const;
 
 protected:
     /// The scheme is being bound to a race screen.
@@ -56,7 +58,6 @@ private:
     void Bind(std::string_view widgetId, std::string_view name);
     void Show(std::string_view name, bool visible) const;
     void OnPressed(const std::string& controlId);
-    WidgetPtr FindBound(std::string_view name) const;
 
     std::weak_ptr<Widget> root_;
     std::map<std::string, Binding, std::less<>> bindings_;
