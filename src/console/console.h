@@ -11,10 +11,15 @@ class Driver;
 /// The command on a line: without its comment and its edition prefix, and empty when there is none to run.
 std::string_view CommandOf(std::string_view line, bool freemium);
 
+/// The text with each control character written as an escape, so that it cannot act on a terminal.
+std::string Escaped(std::string_view text);
+
 /// Reads commands, one a line, and prints what they answer.
 class Console {
 public:
-    Console(Driver& driver, std::ostream& out, std::ostream& errors) : driver_(driver), out_(out), errors_(errors) {}
+    /// `printsScreens` prints the screen after each command, and the command before it, as at a terminal.
+    Console(Driver& driver, std::ostream& out, std::ostream& errors, bool printsScreens = false)
+        : driver_(driver), out_(out), errors_(errors), printsScreens_(printsScreens) {}
 
     /// Stops at the first error, which it reports with its line; false then.
     bool RunScript(std::istream& script, std::string_view name);
@@ -25,12 +30,17 @@ public:
     void PrintNotices();
 
 private:
+    /// Prints a command that was read, not typed at a terminal, when screens are printed.
+    void Echo(std::string_view command);
+    /// Prints the screen after a command that printed nothing else. Throws `CommandError`.
+    void RunShowingScreen(std::string_view command, bool printsScreens);
     /// Whether the command printed something. Throws `CommandError`.
     bool Run(std::string_view command);
 
     Driver& driver_;
     std::ostream& out_;
     std::ostream& errors_;
+    const bool printsScreens_;
 };
 
 }  // namespace quartermile

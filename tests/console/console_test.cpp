@@ -137,6 +137,27 @@ TEST_F(ConsoleTest, ALongRowStaysWholeAndLinesBreakOnlyBetweenRows) {
     EXPECT_THAT(screen, HasSubstr("Tail end | Power,"));
 }
 
+TEST_F(ConsoleTest, LeavingAtATerminalEndsTheLastLine) {
+    for (const char* input : {"", "status\n"}) {
+        std::istringstream typed(input);
+        out_.str("");
+        Console(*driver_, out_, errors_).RunInput(typed, true);
+        EXPECT_TRUE(out_.str().ends_with("> \n")) << input;
+    }
+}
+
+TEST_F(ConsoleTest, WhatCannotBeTakenIsEchoedWithItsControlCharactersEscaped) {
+    std::istringstream input("tap \x1b[2J\x07\nwait \x1b]0;x\n");
+    Console(*driver_, out_, errors_).RunInput(input, false);
+    EXPECT_EQ(out_.str(),
+              "error: no such widget: \\x1b[2J\\x07\n"
+              "error: SECONDS must be a number from 0 to 3600, not \"\\x1b]0;x\"\n");
+
+    std::istringstream script("\x1b[31mdance\n");
+    EXPECT_FALSE(Console(*driver_, out_, errors_).RunScript(script, "a.play"));
+    EXPECT_EQ(errors_.str(), "a.play:1: unknown command \"\\x1b[31mdance\"; try help\n");
+}
+
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "PATH is missing"},          {"wait soon", "must be a number"},

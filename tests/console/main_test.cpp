@@ -1,9 +1,14 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "console/kept_games.h"
 #include "support/temporary_folder.h"
 
 namespace quartermile {
@@ -48,6 +53,60 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         const Outcome outcome = RunConsole(folder, arguments);
         EXPECT_EQ(outcome.status, status) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr(output)) << arguments;
+    }
+}
+
+/// The first block of the README that shows a game being played, and the commands typed in it.
+struct Transcript {
+    std::string text;
+    std::string commands;
+};
+
+Transcript ReadTranscript() {
+    std::ifstream file(std::filesystem::path(DefaultContentDirectory()).parent_path() / "README.md");
+    std::ostringstream readme;
+    readme << file.rdbuf();
+    const std::string all = readme.str();
+    const std::size_t start = all.find("```\n> ") + 4;
+    Transcript transcript{.text = all.substr(start, all.find("```", start) - start)};
+    std::istringstream lines(transcript.text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("> ")) transcript.commands += line.substr(2) + "\n";
+    }
+    return transcript;
+}
+
+TEST(Main, TheReadmesTranscriptPlaysAgainWordForWordFromAPipe) {
+    const Transcript transcript = ReadTranscript();
+    ASSERT_FALSE(transcript.commands.empty());
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "tap career_btn\n" + transcript.commands);
+    const Outcome outcome = RunConsole(folder, "--edition freemium --seed 1 --skip-tutorials --screens");
+    EXPECT_EQ(outcome.status, 0);
+    const std::size_t first = outcome.output.find("> " + transcript.commands.substr(0, transcript.commands.find('\n')));
+    ASSERT_NE(first, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.substr(first), transcript.text);
+}
+
+TEST(Main, WithoutScreensAPipeGetsOnlyWhatTheCommandsPrint) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "tap career_btn\nstatus\n");
+    const Outcome outcome = RunConsole(folder, "--seed 1 --skip-tutorials");
+    EXPECT_THAT(outcome.output, testing::StartsWith("{\"state\":\"Career\""));
+    EXPECT_THAT(RunConsole(folder, "--seed 1 --skip-tutorials --screens").output, testing::StartsWith("== Lobby\n"));
+}
+
+TEST(Main, AGameAtATerminalIsKeptInAFolderOfItsEditionUnlessTheOptionsNameOne) {
+    const struct {
+        bool freemium;
+        std::optional<std::string> save;
+        const char* kept;
+    } cases[] = {{true, {}, "games/freemium"}, {false, {}, "games/premium"}, {false, "mine", "mine"}};
+    for (const auto& [freemium, save, kept] : cases) {
+        Options options{.saveDirectory = save, .seed = 1, .skipTutorials = true};
+        options.constants.SetFreemium(freemium);
+        KeepGameIn("games", options);
+        EXPECT_EQ(options.saveDirectory, kept);
     }
 }
 
