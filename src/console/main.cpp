@@ -78,9 +78,8 @@ template <class... Arguments>
 void Parse(Invocation& invocation, Arguments... arguments) {
     CLI::App app("Plays Quartermile without a screen. The command help lists the commands.", "tools/play");
     app.footer(
-        Format("At a terminal, without a SCRIPT or --save, each edition's game is kept in %s/EDITION, and is "
-               "played on at the next start. To begin a new game, remove that folder or name another with "
-               "--save.",
+        Format("At a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
+               "played on at the next start. To begin a new game, remove that folder, or name a new one with --save.",
                KeptGamesFolder().string()));
     DeclareOptions(app, invocation);
     try {
