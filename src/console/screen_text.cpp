@@ -92,6 +92,8 @@ std::string Caption(const Control& control) {
     return Piece(caption);
 }
 
+bool EndsASentence(std::string_view text) { return text.ends_with('.') || text.ends_with('!') || text.ends_with('?'); }
+
 bool IsList(const Widget& widget) {
     return dynamic_cast<const ScrollBox*>(&widget) || dynamic_cast<const GridBox*>(&widget);
 }
@@ -118,7 +120,7 @@ public:
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
             Add(Piece(label->GetShownText()));
         } else if (IsOnePiece(widget)) {
-            Add(Joined(widget));
+            for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
             const bool isList = IsList(widget);
             for (const WidgetPtr& child : widget.GetChildren()) {
@@ -153,13 +155,17 @@ private:
         return button && IsLeftOut(*button) ? "" : CardCaption(tile);
     }
 
-    /// The pieces below `widget`, joined by blanks.
-    std::string Joined(const Widget& widget) const {
+    /// The pieces below `widget`, joined by blanks into one; but two sentences that follow one another stay two
+    /// pieces, as they are two messages side by side.
+    std::vector<std::string> Joined(const Widget& widget) const {
         Summary inside(skipped_);
         for (const WidgetPtr& child : widget.GetChildren()) inside.Take(*child);
-        std::string joined;
+        std::vector<std::string> joined{""};
         for (const auto& line : inside.lines_) {
-            for (const std::string& piece : line) Append(joined, piece);
+            for (const std::string& piece : line) {
+                if (EndsASentence(joined.back()) && EndsASentence(piece)) joined.emplace_back();
+                Append(joined.back(), piece);
+            }
         }
         return joined;
     }

@@ -110,6 +110,15 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
     EXPECT_EQ(lineWith("ENGINE"), "  ENGINE 0 / 6 | Power, hp 30 32 | 0/2 +5");
 }
 
+TEST_F(ConsoleTest, TwoMessagesSideBySideAreNotReadAsOne) {
+    options_.skipTutorials = false;
+    Start();
+    Play("drive; tap continue_btn; drive; until FinishPopUpCommon; wait 10; tap forward_btn; tap Sensor");
+    Play("until ChestPrizePopUp; wait 10; tap garage_btn; tap upgrade_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\n  You have the cards to fit nitro. Tap every UPGRADE you can.\n"
+                                            "  Nitro is fitted. Tap RACES and try it out!\n"));
+}
+
 TEST_F(ConsoleTest, ALongRowStaysWholeAndLinesBreakOnlyBetweenRows) {
     const auto rowOf = [](std::initializer_list<std::string_view> words) {
         const auto row = std::make_shared<RowBox>();
