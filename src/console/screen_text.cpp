@@ -105,8 +105,8 @@ bool StandsInColumn(const Widget& widget) {
 }
 
 /// The texts of a screen in lines of pieces; a line is broken between pieces only. A piece is what reads as one: a
-/// row of words, a label with its value, a card. Lists, boxes that stack rows, and boxes that hold several such
-/// pieces are taken apart, and each item of a list begins a line.
+/// row of words, a label with its value, a card, a button. Lists, boxes that stack rows, and boxes that hold several
+/// such pieces are taken apart, and each item of a list begins a line.
 class Summary {
 public:
     using Skip = std::function<bool(const Widget&)>;
@@ -119,7 +119,7 @@ public:
             Add(CardCaptionOf(widget));
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
             Add(Piece(label->GetShownText()));
-        } else if (IsOnePiece(widget)) {
+        } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
             for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
             const bool isList = IsList(widget);

@@ -101,7 +101,9 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
         const std::size_t start = screen.rfind('\n', at) + 1;
         return screen.substr(start, screen.find('\n', at) - start);
     };
-    Play("tap career_btn; tap race_btn; drive; until FinishPopUpCommon; wait 10");
+    Play("tap career_btn");
+    EXPECT_EQ(lineWith("LADDER 0/10"), "  Harbour Nights | LADDER 0/10 30 Easy 300 Chest") << "a button is one piece";
+    Play("tap race_btn; drive; until FinishPopUpCommon; wait 10");
     EXPECT_EQ(lineWith("Race won"), "  Race won 300");
     EXPECT_EQ(lineWith("Total coins"), "  Total coins 395 Prestige 40");
 
