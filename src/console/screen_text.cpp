@@ -173,11 +173,11 @@ private:
     int CountTexts(const Widget& widget) const {
         if (IsLeftOut(widget)) return 0;
         if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return label->GetShownText().empty() ? 0 : 1;
-        // A card says as much as a label with its value.
+        // A card or a button says as much as a label with its value.
         if (IsCardTile(widget)) return CardCaptionOf(widget).empty() ? 0 : 2;
         int count = 0;
         for (const WidgetPtr& child : widget.GetChildren()) count += CountTexts(*child);
-        return count;
+        return count > 0 && dynamic_cast<const Control*>(&widget) ? std::max(count, 2) : count;
     }
 
     bool IsOnePiece(const Widget& widget) const {

@@ -101,6 +101,8 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
         const std::size_t start = screen.rfind('\n', at) + 1;
         return screen.substr(start, screen.find('\n', at) - start);
     };
+    EXPECT_THAT(lineWith("Multiplayer"), HasSubstr(" | Multiplayer (closed) | Events (closed) | "))
+        << "two buttons side by side are two pieces";
     Play("tap career_btn");
     EXPECT_EQ(lineWith("LADDER 0/10"), "  Harbour Nights | LADDER 0/10 30 Easy 300 Chest") << "a button is one piece";
     Play("tap race_btn; drive; until FinishPopUpCommon; wait 10");
