@@ -169,6 +169,16 @@ TEST_F(ConsoleTest, WhatCannotBeTakenIsEchoedWithItsControlCharactersEscaped) {
     std::istringstream script("\x1b[31mdance\n");
     EXPECT_FALSE(Console(*driver_, out_, errors_).RunScript(script, "a.play"));
     EXPECT_EQ(errors_.str(), "a.play:1: unknown command \"\\x1b[31mdance\"; try help\n");
+
+    // Past a NUL too, and the controls that UTF-8 writes in two bytes; a line read is echoed escaped as well.
+    using namespace std::string_literals;
+    std::istringstream odd(
+        "tap \0\xc2\x9b"
+        "2J career_btn\n"s);
+    out_.str("");
+    Console(*driver_, out_, errors_, true).RunInput(odd, false);
+    EXPECT_THAT(out_.str(), HasSubstr("\n> tap \\x00\\xc2\\x9b2J career_btn\n"
+                                      "error: no such widget: \\x00\\xc2\\x9b2J career_btn\n"));
 }
 
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {
