@@ -222,7 +222,7 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
         suggestions.push_back({Format(command, path), std::move(caption)});
     }
     const bool racing = IsThereARaceToRide();
-    if (racing) {
+    if (CanRideOn()) {
         suggestions.push_back({"drive", "ride the race well; or ride it yourself with hold, release, tap and wait"});
     }
     // A lesson may hold the race still until a control is used.

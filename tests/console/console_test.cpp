@@ -74,6 +74,18 @@ TEST_F(ConsoleTest, AControlThatActsWhileHeldIsOfferedAsHoldThenRelease) {
     EXPECT_EQ(Play("tap pause_btn"), "");
 }
 
+TEST_F(ConsoleTest, DriveIsOfferedOnlyWhereRidingMovesTheRaceOn) {
+    options_.skipTutorials = false;
+    Start();
+    const auto drive = HasSubstr("\n    drive ");
+    EXPECT_THAT(DescribeScreen(), drive);
+    Play("drive");
+    EXPECT_THAT(DescribeScreen(), AllOf(HasSubstr("\n    tap continue_btn "), Not(drive)))
+        << "the lesson holds the race";
+    Play("tap continue_btn");
+    EXPECT_THAT(DescribeScreen(), drive);
+}
+
 TEST_F(ConsoleTest, ACardIsCaptionedByItsPartRarityAndCount) {
     Play("tap career_btn; tap race_btn; drive; until FinishPopUpCommon; tap forward_btn; tap Sensor");
     Play("until ChestPrizePopUp; wait 10");
