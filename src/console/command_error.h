@@ -1,13 +1,19 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace quartermile {
 
-/// A command that cannot be carried out; the game can be played on.
+/// The text with each control character written as an escape, so that it cannot act on a terminal.
+std::string Escaped(std::string_view text);
+
+/// A command that cannot be carried out; the game can be played on. Its reason may quote what was typed, so it is
+/// kept escaped: whole, even past a NUL, and harmless to print.
 class CommandError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(std::string_view reason) : std::runtime_error(Escaped(reason)) {}
 };
 
 }  // namespace quartermile

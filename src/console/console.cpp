@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/arguments.h"
+#include "console/command_error.h"
 #include "console/commands.h"
 #include "console/driver.h"
 #include "console/screen_text.h"
@@ -17,20 +18,6 @@ std::string_view CommandOf(std::string_view line, bool freemium) {
     const std::string_view otherPrefix = freemium ? "premium:" : "freemium:";
     if (line.starts_with(otherPrefix)) return "";
     return line.starts_with(ownPrefix) ? Trimmed(line.substr(ownPrefix.size())) : line;
-}
-
-std::string Escaped(std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string escaped;
-    for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
-        if (byte >= 0x20 && byte != 0x7f) {
-            escaped += letter;
-        } else {
-            escaped += {'\\', 'x', kDigits[byte / 16], kDigits[byte % 16]};
-        }
-    }
-    return escaped;
 }
 
 bool Console::RunScript(std::istream& script, std::string_view name) {
@@ -46,7 +33,7 @@ bool Console::RunScript(std::istream& script, std::string_view name) {
             RunShowingScreen(command, printsScreens_);
         } catch (const CommandError& error) {
             PrintNotices();
-            errors_ << name << ':' << number << ": " << Escaped(error.what()) << std::endl;
+            errors_ << name << ':' << number << ": " << error.what() << std::endl;
             return false;
         }
     }
@@ -76,7 +63,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
             RunShowingScreen(command, printsScreens);
         } catch (const CommandError& error) {
             PrintNotices();
-            out_ << "error: " << Escaped(error.what()) << std::endl;
+            out_ << "error: " << error.what() << std::endl;
         }
     }
 }
@@ -88,7 +75,7 @@ void Console::PrintNotices() {
 }
 
 void Console::Echo(std::string_view command) {
-    if (printsScreens_) out_ << "> " << command << '\n';
+    if (printsScreens_) out_ << "> " << Escaped(command) << '\n';
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {

@@ -11,9 +11,6 @@ class Driver;
 /// The command on a line: without its comment and its edition prefix, and empty when there is none to run.
 std::string_view CommandOf(std::string_view line, bool freemium);
 
-/// The text with each control character written as an escape, so that it cannot act on a terminal.
-std::string Escaped(std::string_view text);
-
 /// Reads commands, one a line, and prints what they answer.
 class Console {
 public:

@@ -123,7 +123,7 @@ int Play(Invocation invocation) {
     };
     const bool atTerminal = invocation.script.empty() && isatty(STDIN_FILENO) != 0;
     Options& options = invocation.options;
-    if (atTerminal) KeepGameIn(KeptGamesFolder(), options);
+    if (atTerminal) std::cout << KeepGameIn(KeptGamesFolder(), options);
     Driver driver(std::move(options));
     Console console(driver, std::cout, std::cerr, invocation.printsScreens);
 

@@ -92,6 +92,8 @@ std::string Caption(const Control& control) {
     return Piece(caption);
 }
 
+bool EndsASentence(std::string_view text) { return text.ends_with('.') || text.ends_with('!') || text.ends_with('?'); }
+
 bool IsList(const Widget& widget) {
     return dynamic_cast<const ScrollBox*>(&widget) || dynamic_cast<const GridBox*>(&widget);
 }
@@ -103,8 +105,8 @@ bool StandsInColumn(const Widget& widget) {
 }
 
 /// The texts of a screen in lines of pieces; a line is broken between pieces only. A piece is what reads as one: a
-/// row of words, a label with its value, a card. Lists, boxes that stack rows, and boxes that hold several such
-/// pieces are taken apart, and each item of a list begins a line.
+/// row of words, a label with its value, a card, a button. Lists, boxes that stack rows, and boxes that hold several
+/// such pieces are taken apart, and each item of a list begins a line.
 class Summary {
 public:
     using Skip = std::function<bool(const Widget&)>;
@@ -117,8 +119,8 @@ public:
             Add(CardCaptionOf(widget));
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
             Add(Piece(label->GetShownText()));
-        } else if (IsOnePiece(widget)) {
-            Add(Joined(widget));
+        } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
+            for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
             const bool isList = IsList(widget);
             for (const WidgetPtr& child : widget.GetChildren()) {
@@ -153,13 +155,17 @@ private:
         return button && IsLeftOut(*button) ? "" : CardCaption(tile);
     }
 
-    /// The pieces below `widget`, joined by blanks.
-    std::string Joined(const Widget& widget) const {
+    /// The pieces below `widget`, joined by blanks into one; but two sentences that follow one another stay two
+    /// pieces, as they are two messages side by side.
+    std::vector<std::string> Joined(const Widget& widget) const {
         Summary inside(skipped_);
         for (const WidgetPtr& child : widget.GetChildren()) inside.Take(*child);
-        std::string joined;
+        std::vector<std::string> joined{""};
         for (const auto& line : inside.lines_) {
-            for (const std::string& piece : line) Append(joined, piece);
+            for (const std::string& piece : line) {
+                if (EndsASentence(joined.back()) && EndsASentence(piece)) joined.emplace_back();
+                Append(joined.back(), piece);
+            }
         }
         return joined;
     }
@@ -167,11 +173,11 @@ private:
     int CountTexts(const Widget& widget) const {
         if (IsLeftOut(widget)) return 0;
         if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return label->GetShownText().empty() ? 0 : 1;
-        // A card says as much as a label with its value.
+        // A card or a button says as much as a label with its value.
         if (IsCardTile(widget)) return CardCaptionOf(widget).empty() ? 0 : 2;
         int count = 0;
         for (const WidgetPtr& child : widget.GetChildren()) count += CountTexts(*child);
-        return count;
+        return count > 0 && dynamic_cast<const Control*>(&widget) ? std::max(count, 2) : count;
     }
 
     bool IsOnePiece(const Widget& widget) const {
@@ -216,7 +222,7 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
         suggestions.push_back({Format(command, path), std::move(caption)});
     }
     const bool racing = IsThereARaceToRide();
-    if (racing) {
+    if (CanRideOn()) {
         suggestions.push_back({"drive", "ride the race well; or ride it yourself with hold, release, tap and wait"});
     }
     // A lesson may hold the race still until a control is used.

@@ -74,6 +74,18 @@ TEST_F(ConsoleTest, AControlThatActsWhileHeldIsOfferedAsHoldThenRelease) {
     EXPECT_EQ(Play("tap pause_btn"), "");
 }
 
+TEST_F(ConsoleTest, DriveIsOfferedOnlyWhereRidingMovesTheRaceOn) {
+    options_.skipTutorials = false;
+    Start();
+    const auto drive = HasSubstr("\n    drive ");
+    EXPECT_THAT(DescribeScreen(), drive);
+    Play("drive");
+    EXPECT_THAT(DescribeScreen(), AllOf(HasSubstr("\n    tap continue_btn "), Not(drive)))
+        << "the lesson holds the race";
+    Play("tap continue_btn");
+    EXPECT_THAT(DescribeScreen(), drive);
+}
+
 TEST_F(ConsoleTest, ACardIsCaptionedByItsPartRarityAndCount) {
     Play("tap career_btn; tap race_btn; drive; until FinishPopUpCommon; tap forward_btn; tap Sensor");
     Play("until ChestPrizePopUp; wait 10");
@@ -101,13 +113,26 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
         const std::size_t start = screen.rfind('\n', at) + 1;
         return screen.substr(start, screen.find('\n', at) - start);
     };
-    Play("tap career_btn; tap race_btn; drive; until FinishPopUpCommon; wait 10");
+    EXPECT_THAT(lineWith("Multiplayer"), HasSubstr(" | Multiplayer (closed) | Events (closed) | "))
+        << "two buttons side by side are two pieces";
+    Play("tap career_btn");
+    EXPECT_EQ(lineWith("LADDER 0/10"), "  Harbour Nights | LADDER 0/10 30 Easy 300 Chest") << "a button is one piece";
+    Play("tap race_btn; drive; until FinishPopUpCommon; wait 10");
     EXPECT_EQ(lineWith("Race won"), "  Race won 300");
     EXPECT_EQ(lineWith("Total coins"), "  Total coins 395 Prestige 40");
 
     Play("tap garage_btn; tap Sensor; tap upgrade_available_btn");
     EXPECT_EQ(lineWith("NITRO"), "  NITRO 0 / 6 | Nitro, hp 6 8 | 3/2 +4 Recommended");
     EXPECT_EQ(lineWith("ENGINE"), "  ENGINE 0 / 6 | Power, hp 30 32 | 0/2 +5");
+}
+
+TEST_F(ConsoleTest, TwoMessagesSideBySideAreNotReadAsOne) {
+    options_.skipTutorials = false;
+    Start();
+    Play("drive; tap continue_btn; drive; until FinishPopUpCommon; wait 10; tap forward_btn; tap Sensor");
+    Play("until ChestPrizePopUp; wait 10; tap garage_btn; tap upgrade_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\n  You have the cards to fit nitro. Tap every UPGRADE you can.\n"
+                                            "  Nitro is fitted. Tap RACES and try it out!\n"));
 }
 
 TEST_F(ConsoleTest, ALongRowStaysWholeAndLinesBreakOnlyBetweenRows) {
@@ -156,6 +181,16 @@ TEST_F(ConsoleTest, WhatCannotBeTakenIsEchoedWithItsControlCharactersEscaped) {
     std::istringstream script("\x1b[31mdance\n");
     EXPECT_FALSE(Console(*driver_, out_, errors_).RunScript(script, "a.play"));
     EXPECT_EQ(errors_.str(), "a.play:1: unknown command \"\\x1b[31mdance\"; try help\n");
+
+    // Past a NUL too, and the controls that UTF-8 writes in two bytes; a line read is echoed escaped as well.
+    using namespace std::string_literals;
+    std::istringstream odd(
+        "tap \0\xc2\x9b"
+        "2J career_btn\n"s);
+    out_.str("");
+    Console(*driver_, out_, errors_, true).RunInput(odd, false);
+    EXPECT_THAT(out_.str(), HasSubstr("\n> tap \\x00\\xc2\\x9b2J career_btn\n"
+                                      "error: no such widget: \\x00\\xc2\\x9b2J career_btn\n"));
 }
 
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {

@@ -110,6 +110,34 @@ TEST(Main, AGameAtATerminalIsKeptInAFolderOfItsEditionUnlessTheOptionsNameOne) {
     }
 }
 
+TEST(Main, AFreemiumGameKeptWhereAllGamesWereBeforeGoesOnInTheFreemiumFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path games = folder.GetPath() / "games";
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
+    const auto keep = [&](bool freemium) {
+        Options options{.seed = 1};
+        options.constants.SetFreemium(freemium);
+        return KeepGameIn(games, options);
+    };
+    const auto isKeptIn = [&](std::string_view edition) {
+        return std::filesystem::exists(games / edition / "profile.sav");
+    };
+
+    EXPECT_EQ(keep(false), "") << "it is not the premium edition's";
+    EXPECT_FALSE(isKeptIn("premium"));
+    EXPECT_THAT(keep(true), HasSubstr("is now kept in " + (games / "freemium").string()));
+    EXPECT_TRUE(isKeptIn("freemium"));
+    EXPECT_FALSE(std::filesystem::exists(games / "profile.sav"));
+    EXPECT_EQ(keep(true), "") << "it is said once";
+    EXPECT_THAT(RunConsole(folder, "--save games/freemium --seed 1").output, HasSubstr("\"tutorial\":\"\""))
+        << "the tutorials passed before stay passed";
+
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1").status, 0);
+    EXPECT_EQ(keep(true), "") << "a game the freemium folder holds is not replaced";
+    EXPECT_TRUE(std::filesystem::exists(games / "profile.sav"));
+}
+
 TEST(Main, ADamagedSaveGivesWayToTheOneBeforeOrStopsTheStartAndTouchesNothing) {
     const TemporaryFolder folder;
     folder.Write("premium.play", "# options: --seed 1 --skip-tutorials --edition premium\nstatus\n");

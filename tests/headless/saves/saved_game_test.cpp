@@ -188,6 +188,10 @@ TEST_F(SavedGameTest, AGameStartedAgainGoesOnWithItsClockSoThatNoTimerGrows) {
     Start();  // As a new process: its clock starts from the seed's time again.
     EXPECT_GE(Now(), stood);
     EXPECT_EQ(marketTimer(), waited);
+    Play("wait 60");
+    const Timestamp idle = Now();
+    Start();
+    EXPECT_GE(Now(), idle) << "a minute in which nothing else changed is kept too";
 
     driver_.reset();
     Json save = ReadSave();
