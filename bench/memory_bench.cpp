@@ -1,5 +1,7 @@
 // The game must reach its lobby and stay under 30 MB, and not grow with the races played.
 
+#include "memory_bench.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -24,15 +26,18 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// A game at its lobby. It runs before `MemoryOverRaces`, so that the peak is the start's alone.
+struct LobbyMemory {
+    double heapKilobytes = 0;
+    double peakMegabytes = 0;
+};
+
+LobbyMemory atLobby;
+
+/// Taken by `MeasureMemoryAtLobby`, before anything else has run in the process.
 void MemoryAtLobby(benchmark::State& state) {
-    double heap = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Driver driver(SeededOptions());
-        heap = HeapKilobytes();
-    }
-    state.counters["heap_kB"] = heap;
-    state.counters["peak_MB"] = PeakMegabytes();
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(atLobby);
+    state.counters["heap_kB"] = atLobby.heapKilobytes;
+    state.counters["peak_MB"] = atLobby.peakMegabytes;
 }
 
 /// Garage, race, results, garage. The peak is the whole process's: run this benchmark alone to read it.
@@ -49,7 +54,7 @@ void MemoryOverRaces(benchmark::State& state) {
     }
     const double heap = HeapKilobytes();
     state.counters["heap_kB"] = heap;
-    state.counters["growth_kB"] = heap - warmHeap;
+    state.counters["growth_bytes"] = (heap - warmHeap) * 1024;
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
@@ -57,4 +62,10 @@ BENCHMARK(MemoryAtLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverRaces)->Iterations(kRaces)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void MeasureMemoryAtLobby() {
+    const Driver driver(SeededOptions());
+    atLobby = {.heapKilobytes = HeapKilobytes(), .peakMegabytes = PeakMegabytes()};
+}
+
 }  // namespace quartermile

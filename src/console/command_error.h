@@ -2,22 +2,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quartermile {
 
-/// A command that cannot be carried out; the game can be played on.
+/// The text with each control character written as an escape, so that it cannot act on a terminal.
+std::string Escaped(std::string_view text);
+
+/// A command that cannot be carried out; the game can be played on. Its reason may quote what was typed, so it is
+/// kept escaped: whole, even past a NUL, and harmless to print.
 class CommandError : public std::runtime_error {
 public:
-    /// A NUL typed into a line that the reason quotes would end `what()`, and with it the reason, so it is escaped.
-    explicit CommandError(std::string reason) : std::runtime_error(EscapeNul(std::move(reason))) {}
-
-private:
-    static std::string EscapeNul(std::string reason) {
-        for (std::size_t at = reason.find('\0'); at != std::string::npos; at = reason.find('\0', at)) {
-            reason.replace(at, 1, "\\x00");
-        }
-        return reason;
-    }
+    explicit CommandError(std::string_view reason) : std::runtime_error(Escaped(reason)) {}
 };
 
 }  // namespace quartermile

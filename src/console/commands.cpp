@@ -9,7 +9,9 @@
 #include "console/outside.h"
 #include "console/rider.h"
 #include "console/screen_text.h"
+#include "console/widget_paths.h"
 #include "headless/debug/headless_debug_manager.h"
+#include "headless/race/headless_race.h"
 #include "host/engine/format.h"
 #include "host/engine/touch_input.h"
 #include "host/services/build_constants.h"
@@ -37,6 +39,14 @@ template <void (Driver::*kTouch)(std::string_view)>
 std::string Touch(Driver& driver, Arguments& arguments) {
     (driver.*kTouch)(arguments.Rest("PATH"));
     return "";
+}
+
+/// A control that acts while it is held takes a tap too, as a finger would give it, but the player is told.
+std::string Tap(Driver& driver, Arguments& arguments) {
+    const std::string_view path = arguments.Rest("PATH");
+    const bool isHeld = IsHeldControl(*FindTouchable(path));
+    driver.Tap(path);
+    return isHeld ? Format("%s acts while it is held: hold %s, wait, then release %s\n", path, path, path) : "";
 }
 
 std::string Slide(Driver& driver, Arguments& arguments) {
@@ -107,9 +117,9 @@ std::string Help();
 constexpr Command kCommands[] = {
     {"show", "", "the visible widgets, as a tree", Print<DescribeWidgets>},
     {"taps", "", "what can be tapped now", Print<DescribeTaps>},
-    {"tap", "PATH", "press and release; a PATH is an id, such as forward_btn or 2/upgrade_btn", Touch<&Driver::Tap>},
-    {"hold", "PATH", "press", Touch<&Driver::Hold>},
-    {"release", "PATH", "release", Touch<&Driver::Release>},
+    {"tap", "PATH", "press and release; a PATH is an id, such as forward_btn or 2/upgrade_btn", Tap},
+    {"hold", "PATH", "press and keep pressing, as a control offered as held wants", Touch<&Driver::Hold>},
+    {"release", "PATH", "let go of what is held", Touch<&Driver::Release>},
     {"slide", "PATH VALUE", "move a slider to 0..1", Slide},
     {"back", "", "the device's Back key", Act<&Driver::Back>},
     {"wait", "SECONDS", "run frames", Wait},

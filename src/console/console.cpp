@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/arguments.h"
+#include "console/command_error.h"
 #include "console/commands.h"
 #include "console/driver.h"
 #include "console/screen_text.h"
@@ -21,12 +22,15 @@ std::string_view CommandOf(std::string_view line, bool freemium) {
 
 bool Console::RunScript(std::istream& script, std::string_view name) {
     PrintNotices();
+    if (printsScreens_) out_ << DescribeScreen() << std::flush;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+        if (command.empty()) continue;
+        Echo(command);
         if (command == "quit") break;
         try {
-            Run(command);
+            RunShowingScreen(command, printsScreens_);
         } catch (const CommandError& error) {
             PrintNotices();
             errors_ << name << ':' << number << ": " << error.what() << std::endl;
@@ -38,16 +42,25 @@ bool Console::RunScript(std::istream& script, std::string_view name) {
 
 void Console::RunInput(std::istream& input, bool atTerminal) {
     PrintNotices();
-    if (atTerminal) out_ << "Quartermile. Type a line from the list, or help.\n\n" << DescribeScreen();
+    if (atTerminal) out_ << "Quartermile. Type a line from the list, or help.\n\n";
+    const bool printsScreens = atTerminal || printsScreens_;
+    if (printsScreens) out_ << DescribeScreen() << std::flush;
 
     std::string line;
     while (true) {
         if (atTerminal) out_ << "> " << std::flush;
-        if (!std::getline(input, line)) return;
+        if (!std::getline(input, line)) {
+            // The end of the input leaves the cursor after the prompt.
+            if (atTerminal) out_ << std::endl;
+            return;
+        }
         const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+        // A blank line at a terminal shows the screen again.
+        if (command.empty() && !atTerminal) continue;
+        if (!atTerminal) Echo(command);
         if (command == "quit") return;
         try {
-            if (!Run(command) && atTerminal) out_ << DescribeScreen();
+            RunShowingScreen(command, printsScreens);
         } catch (const CommandError& error) {
             PrintNotices();
             out_ << "error: " << error.what() << std::endl;
@@ -59,6 +72,14 @@ void Console::PrintNotices() {
     for (const std::string& notice : std::exchange(driver_.GetWorld().notices, {})) {
         out_ << "notice: " << notice << std::endl;
     }
+}
+
+void Console::Echo(std::string_view command) {
+    if (printsScreens_) out_ << "> " << Escaped(command) << '\n';
+}
+
+void Console::RunShowingScreen(std::string_view command, bool printsScreens) {
+    if (!Run(command) && printsScreens) out_ << DescribeScreen() << std::flush;
 }
 
 bool Console::Run(std::string_view command) {

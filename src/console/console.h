@@ -14,7 +14,9 @@ std::string_view CommandOf(std::string_view line, bool freemium);
 /// Reads commands, one a line, and prints what they answer.
 class Console {
 public:
-    Console(Driver& driver, std::ostream& out, std::ostream& errors) : driver_(driver), out_(out), errors_(errors) {}
+    /// `printsScreens` prints the screen after each command, and the command before it, as at a terminal.
+    Console(Driver& driver, std::ostream& out, std::ostream& errors, bool printsScreens = false)
+        : driver_(driver), out_(out), errors_(errors), printsScreens_(printsScreens) {}
 
     /// Stops at the first error, which it reports with its line; false then.
     bool RunScript(std::istream& script, std::string_view name);
@@ -25,12 +27,17 @@ public:
     void PrintNotices();
 
 private:
+    /// Prints a command that was read, not typed at a terminal, when screens are printed.
+    void Echo(std::string_view command);
+    /// Prints the screen after a command that printed nothing else. Throws `CommandError`.
+    void RunShowingScreen(std::string_view command, bool printsScreens);
     /// Whether the command printed something. Throws `CommandError`.
     bool Run(std::string_view command);
 
     Driver& driver_;
     std::ostream& out_;
     std::ostream& errors_;
+    const bool printsScreens_;
 };
 
 }  // namespace quartermile

@@ -9,7 +9,9 @@
 
 #include "console/console.h"
 #include "console/driver.h"
+#include "console/kept_games.h"
 #include "host/engine/content_error.h"
+#include "host/engine/format.h"
 #include "host/services/player_profile.h"
 
 namespace quartermile {
@@ -24,6 +26,7 @@ struct Invocation {
     Options options;
     std::string script;
     std::string scriptText;
+    bool printsScreens = false;
 };
 
 void Define(BuildConstants& constants, const std::string& definition) {
@@ -63,6 +66,8 @@ void DeclareOptions(CLI::App& app, Invocation& invocation) {
     app.add_option("--content", options.contentDirectory, "Read the content from this folder")->type_name("DIR");
     app.add_option("--seed", options.seed, "Fix the random source and the clock's start")->type_name("N");
     app.add_flag("--skip-tutorials", options.skipTutorials, "Start with every tutorial passed");
+    app.add_flag("--screens", invocation.printsScreens,
+                 "Print each command and the screen after it, as at a terminal, also from a SCRIPT or a pipe");
     app.add_flag_callback(
         "--log", [&] { options.logSink = [](std::string_view line) { std::cerr << line << '\n'; }; },
         "Write the game's log to standard error");
@@ -72,6 +77,10 @@ void DeclareOptions(CLI::App& app, Invocation& invocation) {
 template <class... Arguments>
 void Parse(Invocation& invocation, Arguments... arguments) {
     CLI::App app("Plays Quartermile without a screen. The command help lists the commands.", "tools/play");
+    app.footer(
+        Format("At a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
+               "played on at the next start. To begin a new game, remove that folder, or name a new one with --save.",
+               KeptGamesFolder().string()));
     DeclareOptions(app, invocation);
     try {
         app.parse(arguments...);
@@ -112,12 +121,15 @@ int Play(Invocation invocation) {
         std::cerr << "error: " << message << std::endl;
         std::_Exit(kBadSetUp);
     };
-    Driver driver(std::move(invocation.options));
-    Console console(driver, std::cout, std::cerr);
+    const bool atTerminal = invocation.script.empty() && isatty(STDIN_FILENO) != 0;
+    Options& options = invocation.options;
+    if (atTerminal) std::cout << KeepGameIn(KeptGamesFolder(), options);
+    Driver driver(std::move(options));
+    Console console(driver, std::cout, std::cerr, invocation.printsScreens);
 
     bool succeeded = true;
     if (invocation.script.empty()) {
-        console.RunInput(std::cin, isatty(STDIN_FILENO) != 0);
+        console.RunInput(std::cin, atTerminal);
     } else {
         std::istringstream script(invocation.scriptText);
         succeeded = console.RunScript(script, invocation.script);

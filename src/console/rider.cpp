@@ -1,5 +1,8 @@
 #include "console/rider.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "console/driver.h"
 #include "headless/headless_host.h"
 #include "headless/states/state_machine.h"
@@ -21,6 +24,9 @@ constexpr int kFramesBetweenShifts = 15;
 constexpr float kOpenThrottleBelow = 0.35f;
 constexpr float kCloseThrottleAbove = 0.65f;
 constexpr float kShiftAt = 0.5f;
+
+/// The controls for which a lesson may freeze the race, and that a rider uses.
+constexpr std::string_view kThawingButtons[] = {"nitro_btn", "shift_up_btn"};
 
 bool IsFrozen() { return FrameClock::GetInstance().GetTimeScale() == 0; }
 
@@ -119,6 +125,16 @@ private:
 bool IsThereARaceToRide() {
     const std::string_view state = Hosted<StateMachine>().GetCurrentState();
     return state == "Prerace" || state == "ActionPhase";
+}
+
+bool CanRideOn() {
+    const StateMachine& machine = Hosted<StateMachine>();
+    if (machine.GetCurrentState() == "Prerace") return true;
+    if (machine.GetCurrentState() != "ActionPhase" || !machine.GetCurrentLayout()) return false;
+    if (!IsFrozen()) return true;
+    const Widget& screen = *machine.GetCurrentLayout()->GetRoot();
+    return std::ranges::any_of(kThawingButtons,
+                               [&](std::string_view id) { return LooksUsable(*screen.Require<ButtonBox>(id)); });
 }
 
 void RideRace(Driver& driver, RidingStyle style) {

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "console/arguments.h"
 #include "console/rider.h"
 #include "console/widget_paths.h"
+#include "headless/race/headless_race.h"
 #include "host/engine/format.h"
+#include "host/engine/frame_clock.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/tasks.h"
 #include "host/engine/touch_input.h"
@@ -19,14 +22,12 @@ constexpr std::size_t kTerminalWidth = 100;
 
 bool IsDrawn(const Widget& widget) { return TouchInput::GetInstance().IsOnScreen(widget); }
 
-/// Leaves out the widgets that are `skipped`, with all below them.
-void CollectTexts(const Widget& widget, const std::function<bool(const Widget&)>& skipped,
-                  std::vector<std::string>& texts) {
-    if (!IsDrawn(widget) || (skipped && skipped(widget))) return;
+void CollectTexts(const Widget& widget, std::vector<std::string>& texts) {
+    if (!IsDrawn(widget)) return;
     if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
         if (std::string text = label->GetShownText(); !text.empty()) texts.push_back(std::move(text));
     }
-    for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, skipped, texts);
+    for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, texts);
 }
 
 std::string Percent(float value) { return Format("%d%%", std::lround(value * 100)); }
@@ -61,22 +62,149 @@ void DescribeTree(const Widget& widget, std::size_t depth, std::string& out) {
     for (const WidgetPtr& child : widget.GetChildren()) DescribeTree(*child, depth, out);
 }
 
-std::string Caption(const Control& control) {
-    std::string caption = TextOf(control);
-    Append(caption, ValueOf(control));
-    std::ranges::replace(caption, '\n', ' ');
+/// The box that holds a card's button, or a blueprint's pictures, beside the count; some tiles have lost the count.
+bool IsCardTile(const Widget& widget) {
+    return widget.FindChild("card_btn") != nullptr || widget.FindChild("num_cont") != nullptr;
+}
+
+/// A text as it reads in a line of other texts.
+std::string Piece(std::string_view text) {
+    std::string piece(Trimmed(text));
+    std::ranges::replace(piece, '\n', ' ');
+    return piece;
+}
+
+/// What a card's tile shows: its part, by the name of its picture, then its rarity, its bike and its count.
+std::string CardCaption(const Widget& tile) {
+    std::string caption;
+    if (const auto part = tile.Find<Picture>("pic"); part && IsDrawn(*part)) {
+        const std::string& sprite = part->GetSprite().path;
+        caption = sprite.substr(sprite.rfind('/') + 1) + ":";
+    }
+    Append(caption, Piece(TextOf(tile)));
     return caption;
 }
 
-std::string Wrapped(const std::vector<std::string>& texts) {
-    std::string out;
-    std::string line;
-    for (const std::string& text : texts) {
-        if (!line.empty() && line.size() + text.size() > kTerminalWidth) out += "  " + std::exchange(line, "") + "\n";
-        line += line.empty() ? text : " | " + text;
-    }
-    return line.empty() ? out : out + "  " + line + "\n";
+std::string Caption(const Control& control) {
+    if (const WidgetPtr parent = control.GetParent(); parent && IsCardTile(*parent)) return CardCaption(*parent);
+    std::string caption = TextOf(control);
+    Append(caption, ValueOf(control));
+    return Piece(caption);
 }
+
+bool EndsASentence(std::string_view text) { return text.ends_with('.') || text.ends_with('!') || text.ends_with('?'); }
+
+bool IsList(const Widget& widget) {
+    return dynamic_cast<const ScrollBox*>(&widget) || dynamic_cast<const GridBox*>(&widget);
+}
+
+/// Whether the box sets its children one below another.
+bool StandsInColumn(const Widget& widget) {
+    return !dynamic_cast<const RowBox*>(&widget) && !dynamic_cast<const StackBox*>(&widget) &&
+           !dynamic_cast<const Control*>(&widget);
+}
+
+/// The texts of a screen in lines of pieces; a line is broken between pieces only. A piece is what reads as one: a
+/// row of words, a label with its value, a card, a button. Lists, boxes that stack rows, and boxes that hold several
+/// such pieces are taken apart, and each item of a list begins a line.
+class Summary {
+public:
+    using Skip = std::function<bool(const Widget&)>;
+
+    explicit Summary(const Skip& skipped) : skipped_(skipped) {}
+
+    void Take(const Widget& widget) {
+        if (IsLeftOut(widget)) return;
+        if (IsCardTile(widget)) {
+            Add(CardCaptionOf(widget));
+        } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
+            Add(Piece(label->GetShownText()));
+        } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
+            for (std::string piece : Joined(widget)) Add(std::move(piece));
+        } else {
+            const bool isList = IsList(widget);
+            for (const WidgetPtr& child : widget.GetChildren()) {
+                if (isList) EndLine();
+                Take(*child);
+            }
+            if (isList) EndLine();
+        }
+    }
+
+    std::string Wrapped() const {
+        std::string out;
+        for (const auto& pieces : lines_) {
+            std::string line;
+            for (const std::string& piece : pieces) {
+                if (!line.empty() && line.size() + 3 + piece.size() > kTerminalWidth) {
+                    out += "  " + std::exchange(line, "") + "\n";
+                }
+                line += line.empty() ? piece : " | " + piece;
+            }
+            if (!line.empty()) out += "  " + line + "\n";
+        }
+        return out;
+    }
+
+private:
+    bool IsLeftOut(const Widget& widget) const { return !IsDrawn(widget) || skipped_(widget); }
+
+    /// Empty for a card whose button is left out, as it is listed among what can be tapped.
+    std::string CardCaptionOf(const Widget& tile) const {
+        const WidgetPtr button = tile.FindChild("card_btn");
+        return button && IsLeftOut(*button) ? "" : CardCaption(tile);
+    }
+
+    /// The pieces below `widget`, joined by blanks into one; but two sentences that follow one another stay two
+    /// pieces, as they are two messages side by side.
+    std::vector<std::string> Joined(const Widget& widget) const {
+        Summary inside(skipped_);
+        for (const WidgetPtr& child : widget.GetChildren()) inside.Take(*child);
+        std::vector<std::string> joined{""};
+        for (const auto& line : inside.lines_) {
+            for (const std::string& piece : line) {
+                if (EndsASentence(joined.back()) && EndsASentence(piece)) joined.emplace_back();
+                Append(joined.back(), piece);
+            }
+        }
+        return joined;
+    }
+
+    int CountTexts(const Widget& widget) const {
+        if (IsLeftOut(widget)) return 0;
+        if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return label->GetShownText().empty() ? 0 : 1;
+        // A card or a button says as much as a label with its value.
+        if (IsCardTile(widget)) return CardCaptionOf(widget).empty() ? 0 : 2;
+        int count = 0;
+        for (const WidgetPtr& child : widget.GetChildren()) count += CountTexts(*child);
+        return count > 0 && dynamic_cast<const Control*>(&widget) ? std::max(count, 2) : count;
+    }
+
+    bool IsOnePiece(const Widget& widget) const {
+        if (IsList(widget)) return false;
+        int rows = 0;
+        int groups = 0;
+        for (const WidgetPtr& child : widget.GetChildren()) {
+            if (IsLeftOut(*child) || dynamic_cast<const TextLabel*>(child.get())) continue;
+            if (!IsCardTile(*child) && !IsOnePiece(*child)) return false;
+            const int texts = CountTexts(*child);
+            rows += texts > 0 ? 1 : 0;
+            groups += texts > 1 ? 1 : 0;
+        }
+        return groups < 2 && (rows < 2 || !StandsInColumn(widget));
+    }
+
+    void Add(std::string piece) {
+        if (!piece.empty()) lines_.back().push_back(std::move(piece));
+    }
+
+    void EndLine() {
+        if (!lines_.back().empty()) lines_.emplace_back();
+    }
+
+    const Skip& skipped_;
+    std::vector<std::vector<std::string>> lines_{{}};
+};
 
 struct Suggestion {
     std::string command;
@@ -89,12 +217,18 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
         const bool slides = std::dynamic_pointer_cast<SliderBar>(control) != nullptr;
         std::string caption = Caption(*control);
         if (caption.empty() && std::dynamic_pointer_cast<TouchSensor>(control)) caption = "touch the screen";
-        suggestions.push_back({Format(slides ? "slide %s 0.5" : "tap %s", path), std::move(caption)});
+        const char* command = slides ? "slide %s 0.5" : "tap %s";
+        if (IsHeldControl(*control)) command = control->IsHeld() ? "release %s" : "hold %s";
+        suggestions.push_back({Format(command, path), std::move(caption)});
     }
-    if (IsThereARaceToRide()) {
+    const bool racing = IsThereARaceToRide();
+    if (CanRideOn()) {
         suggestions.push_back({"drive", "ride the race well; or ride it yourself with hold, release, tap and wait"});
+    }
+    // A lesson may hold the race still until a control is used.
+    if (racing && FrameClock::GetInstance().GetTimeScale() > 0) {
         suggestions.push_back({"wait 0.5", "the race moves on only while you wait"});
-    } else if (targets.empty() || TaskScheduler::GetInstance().CountLive() > 0) {
+    } else if (targets.empty() || TaskScheduler::GetInstance().HasStepsAhead()) {
         suggestions.push_back({"wait 5", "the screen moves on only while you wait"});
     }
     return suggestions;
@@ -104,7 +238,7 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
 
 std::string TextOf(const Widget& widget) {
     std::vector<std::string> texts;
-    CollectTexts(widget, {}, texts);
+    CollectTexts(widget, texts);
     std::string joined;
     for (const std::string& text : texts) Append(joined, text);
     return joined;
@@ -136,9 +270,10 @@ std::string DescribeScreen() {
     std::string out;
     for (const auto& [layer, layout] : ScreenManager::GetInstance().GetShownLayouts()) {
         if (layer == ScreenLayer::Popup || layer == ScreenLayer::Debug) out.clear();
-        std::vector<std::string> texts;
-        CollectTexts(*layout->GetRoot(), isFadedOutOrListed, texts);
-        out += "== " + layout->layout_name + "\n" + Wrapped(texts);
+        const Summary::Skip skipped = isFadedOutOrListed;
+        Summary summary(skipped);
+        summary.Take(*layout->GetRoot());
+        out += "== " + layout->layout_name + "\n" + summary.Wrapped();
     }
 
     const std::vector<Suggestion> suggestions = Suggest(targets);

@@ -5,6 +5,7 @@
 #include "headless/host_events.h"
 #include "headless/level_loader.h"
 #include "headless/saves/save_manager.h"
+#include "headless/saves/saved_clock.h"
 #include "headless/services.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -31,7 +32,8 @@ HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const 
     host_.Install<BuildConstants>(constants);
     host_.Install<HostEvents>();
     host_.Install<RewardEvents>();
-    host_.Install<SaveManager>(world);
+    // First, so that the sections after it load at the time where the game stood.
+    host_.Install<SavedClock>(host_.Install<SaveManager>(world));
     host_.Install<HeadlessGame>(world);
     host_.Install<LevelLoader>();
     host_.Install<StateMachine>(content);
@@ -53,6 +55,8 @@ void HeadlessHost::Shutdown() {
     host_.Get<Game>().Dispatch(GameShutdownEvent{});
     host_.Get<ScreenManager>().Stop();
     host_.Get<LayoutRegistry>().ReleaseStaticLayouts();
+    // The clock has moved on even when nothing else changed.
+    host_.Get<SaveManager>().MarkChanged();
     host_.Get<SaveManager>().Flush();
     host_.EndFrame();
 

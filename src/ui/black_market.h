@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/engine/lookup.h"
 #include "host/engine/screen_layout.h"
 #include "host/engine/widgets.h"
 #include "ui/card.h"
@@ -41,7 +42,9 @@ private:
 
     void GenerateCards();
     WidgetPtr MakeSellTile(const UpgradeCard& card) const;
-    const WidgetPtr& GetCardTemplate(Card::Rarity rarity) const { return cardTemplates_.at(rarity); }
+    const WidgetPtr& GetCardTemplate(Card::Rarity rarity) const {
+        return ValueAt(cardTemplates_, rarity, "the market has no card of this rarity");
+    }
     void RefreshOfferWidget();
     static void RefreshOfferBuyButton(const Offer& offer);
     void RemoveOfferListeners();

@@ -31,8 +31,10 @@ WidgetPtr LoadTile(const std::string& path, std::string_view idPattern) {
 
 CardWidget::CardWidget(WidgetPtr tile, int count)
     : root(std::move(tile)), countLabel_(root->Require<TextLabel>("number")), countContainer_(root->Find("num_cont")) {
-    countLabel_->SetText(Localizer::GetInstance().FormatCount(count));
+    ShowCount(count);
 }
+
+void CardWidget::ShowCount(int count) const { countLabel_->SetText(Localizer::GetInstance().FormatCount(count)); }
 
 void CardWidget::HideCountLabel() const { (countContainer_ ? countContainer_ : countLabel_)->SetVisible(false); }
 

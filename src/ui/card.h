@@ -12,6 +12,7 @@ class CardWidget {
 public:
     virtual ~CardWidget() = default;
 
+    void ShowCount(int count) const;
     /// Hides the count, with its background where the tile has one.
     void HideCountLabel() const;
     /// Takes the count's container out of the tile for good.

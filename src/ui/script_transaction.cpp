@@ -26,12 +26,18 @@ constexpr std::array<Currency, 3> kCurrencies{{
 
 const Currency& CurrencyOf(const Item& item) { return kCurrencies[static_cast<std::size_t>(item.type) - 1]; }
 
+int AmountOf(const Item& item) {
+    const int* amount = std::get_if<int>(&item.amount);
+    Assert(amount != nullptr, "a currency of a transaction has no amount");
+    return *amount;
+}
+
 /// What was really taken, so that a give-back cannot make cards out of nothing; none when the player is short.
 std::optional<Item> Take(Item item) {
     if (auto* cards = std::get_if<UpgradeCard>(&item.amount)) {
         cards->count = std::min(cards->count, Profile().GetUpgradeCardsCount(*cards));
         Profile().RemoveBikeUpgradeCards(*cards);
-    } else if (!(Profile().*CurrencyOf(item).remove)(std::get<int>(item.amount))) {
+    } else if (!(Profile().*CurrencyOf(item).remove)(AmountOf(item))) {
         return std::nullopt;
     }
     return item;
@@ -41,7 +47,7 @@ void GiveBack(const Item& item) {
     if (const auto* cards = std::get_if<UpgradeCard>(&item.amount)) {
         if (cards->count > 0) Profile().AddBikeUpgradeCards(*cards);
     } else {
-        (Profile().*CurrencyOf(item).add)(std::get<int>(item.amount), Credit::Refund);
+        (Profile().*CurrencyOf(item).add)(AmountOf(item), Credit::Refund);
     }
 }
 

@@ -184,6 +184,20 @@ TEST_P(FirstTimeTutorialTest, ThePlayerCanAffordTheBikeWithTheRacesPrizesAlone) 
     EXPECT_LE(spent + before - Profile().GetSoftCurrency(), startCoins + prizes);
 }
 
+TEST_P(FirstTimeTutorialTest, TheLastMessageIsPutAwayBeforeTheTutorialEnds) {
+    PlayTo("GarageStep4FtueTutorialPoint");
+    Play("tap buy_soft_btn");
+    const WidgetPtr overlay = driver_->FindLayout("GarageStep4FtueTutorialLayout")->GetRoot();
+    const WidgetPtr message = overlay->Require("garage_entry");
+    const WidgetPtr sensor = overlay->Require("Sensor");
+    ASSERT_TRUE(message->IsVisible() && sensor->IsEnabled());
+
+    Play("tap continue_btn");
+    EXPECT_EQ(Point(), "");
+    EXPECT_FALSE(message->IsVisible());
+    EXPECT_FALSE(sensor->IsEnabled());
+}
+
 TEST_P(FirstTimeTutorialTest, APointEndedFromOutsideLeavesTheScreensAlone) {
     const auto endTutorial = [] {
         TutorialManager& tutorials = TutorialManager::GetInstance();

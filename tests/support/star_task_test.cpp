@@ -18,8 +18,11 @@ void StarTaskTest::StartWith(const Edit& edit, Edition edition) {
     Json& tasks = definitions[season["starTasks"].get<std::string>()]["Tasks"] = Json::array();
     season["starRewards"] = Json::array();
     for (const std::string_view slot : kStarTaskSlotNames) {
-        tasks.push_back(
-            {{"Slot", slot}, {"Track", "/easy"}, {"Objectives", Json::array()}, {"Requirements", Json::array()}});
+        tasks.push_back({{"Slot", slot},
+                         {"Track", "/easy"},
+                         {"Rank", kEasyRank},
+                         {"Objectives", Json::array()},
+                         {"Requirements", Json::array()}});
         season["starRewards"].push_back({{"SoftCurrency", 1000}});
     }
     definitions["/easy"] =

@@ -14,6 +14,9 @@ class StarTaskTest : public CareerTest {
 protected:
     using Edit = std::function<void(Json& tasks, Json& season)>;
 
+    /// The rating of the stock bike that rides the track of the tasks of `StartWith`, and their rank.
+    static constexpr int kEasyRank = 30;
+
     /// Starts again with the first season's star tasks and its entry in the career edited. Before the edit the season
     /// has one task in each slot, none with an objective or a requirement, all on a track that a new player wins.
     void StartWith(const Edit& edit, Edition edition = Edition::Freemium);

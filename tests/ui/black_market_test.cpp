@@ -133,15 +133,19 @@ TEST_P(BlackMarketTest, SellingStopsWithTheLastCopy) {
     const int unitPrice = Prices().GetCardSellCost(Cards(Subsystem::Engine, 1));
     const Recorder<UpgradeCardSoldEvent> sales(Game::GetInstance());
 
-    Play("tap grid/0/card_btn; slide Slider 0.7; tap sell_btn");
+    Play("tap grid/0/card_btn");
+    EXPECT_EQ(Text("cards/number"), "x5");
+    Play("slide Slider 0.7; tap sell_btn");
     ASSERT_EQ(sales.events.size(), 1u);
     EXPECT_EQ(sales.events[0].card, Cards(Subsystem::Engine, 3));
     EXPECT_EQ(sales.events[0].amount, 3 * unitPrice);
     EXPECT_EQ(ChosenCount(), "2");
+    EXPECT_EQ(Text("cards/number"), "x2");
 
     Play("tap sell_btn; slide Slider 1");
     EXPECT_FALSE(CanTap("sell_btn") || CanTap("minus_1") || CanTap("plus_1"));
     EXPECT_EQ(Knob(), 0);
+    EXPECT_EQ(Text("cards/number"), "x0");
 
     Play("tap close_btn");
     EXPECT_TRUE(IsShown("no_cards"));

@@ -1,6 +1,7 @@
 #include "game/cameras/action_phase_shots.h"
 
 #include "game/cameras/camera_tuning.h"
+#include "host/engine/lookup.h"
 
 namespace quartermile {
 namespace {
@@ -59,12 +60,12 @@ ActionPhaseCameraStateManager::ActionPhaseCameraStateManager() {
     const AnimationClipPtr clip = ClipLoader::GetInstance().Load("action_phase_camera_frames.anim");
     for (const Shot& shot : kShots) {
         states_.emplace_back(*clip, shot.startFrame, shot.endFrame, ToRadians(shot.fovDegrees));
-        shotsByPhase_.at(shot.phase - 1).push_back(static_cast<int>(states_.size()));
+        ItemAt(shotsByPhase_, shot.phase - 1, "a camera shot has no phase").push_back(static_cast<int>(states_.size()));
     }
 }
 
 int ActionPhaseCameraStateManager::PickNextFrame(PhaseId raceState, int activeState) const {
-    const std::vector<int>& shots = shotsByPhase_.at(raceState - 1);
+    const std::vector<int>& shots = ItemAt(shotsByPhase_, raceState - 1, "the race stands in no phase");
     const int count = static_cast<int>(shots.size());
     const int index = MathHelpers::RandomIntRange(0, count);
     return shots[index] == activeState ? shots[(index + 1) % count] : shots[index];

@@ -6,6 +6,7 @@
 #include "host/engine/animation/animation_clip.h"
 #include "host/engine/cameras/camera_pose.h"
 #include "host/engine/curves.h"
+#include "host/engine/lookup.h"
 
 namespace quartermile {
 
@@ -34,7 +35,9 @@ public:
 
     /// A random shot of the phase, never the active one.
     int PickNextFrame(PhaseId raceState, int activeState) const;
-    const ActionPhaseCameraState& GetState(int shot) const { return states_.at(shot - 1); }
+    const ActionPhaseCameraState& GetState(int shot) const {
+        return ItemAt(states_, shot - 1, "there is no such shot");
+    }
 
 private:
     std::vector<ActionPhaseCameraState> states_;

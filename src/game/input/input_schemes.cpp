@@ -10,28 +10,32 @@ struct ButtonBinding {
     std::string_view controlId;
 };
 
-constexpr ButtonBinding kButtons[] = {
-    {"shift_down_btn", ControlId::kShiftDown},
-    {"shift_up_btn", ControlId::kShiftUp},
-    {"acceleration_btn", ControlId::kAcceleration},
-    {"nitro_btn", ControlId::kNitro},
-};
+constexpr ButtonBinding kShiftDown{"shift_down_btn", ControlId::kShiftDown};
+constexpr ButtonBinding kShiftUp{"shift_up_btn", ControlId::kShiftUp};
+constexpr ButtonBinding kAcceleration{"acceleration_btn", ControlId::kAcceleration};
+constexpr ButtonBinding kNitro{"nitro_btn", ControlId::kNitro};
+
+/// The host sees each button with its states before the next one is bound.
+void BindButton(TouchControlScheme& scheme, const ButtonBinding& button, bool enabled, bool shown) {
+    scheme.InitButton(button.widgetId, button.controlId);
+    scheme.SetButtonEnabled(button.controlId, enabled);
+    scheme.SetButtonVisibility(button.controlId, shown);
+}
 
 }  // namespace
 
 void UIInputScheme::OnInit() {
-    for (const auto& [widgetId, controlId] : kButtons) {
-        InitButton(widgetId, controlId);
-        SetButtonAvailable(controlId, false);
+    for (const ButtonBinding& button : {kShiftDown, kShiftUp, kAcceleration, kNitro}) {
+        BindButton(*this, button, false, false);
     }
 }
 
 void DefaultUIInputScheme::OnInit() {
-    UIInputScheme::OnInit();
-    SetButtonAvailable(ControlId::kAcceleration, true);
-
+    BindButton(*this, kShiftDown, false, false);
+    BindButton(*this, kShiftUp, false, false);
+    BindButton(*this, kAcceleration, true, true);
     isNitroUpgrade_ = CurrentRaceInfo().playerInfo.nitroLevel != upgrades::Level::Level0;
-    SetButtonVisibility(ControlId::kNitro, isNitroUpgrade_);
+    BindButton(*this, kNitro, false, isNitroUpgrade_);
     InitWidget("nitro_progress", ControlId::kNitrobar);
     SetWidgetVisible(ControlId::kNitrobar, isNitroUpgrade_);
 }

@@ -86,9 +86,18 @@ DataReader::DataReader(Json document, std::string fileName)
 DataReader::DataReader(std::shared_ptr<const Document> document, const Json& value)
     : document_(std::move(document)), value_(&value) {}
 
+DataReader DataReader::WithDefaults(Json defaults) const {
+    DataReader reader = *this;
+    reader.default_ = std::make_shared<const DataReader>(std::move(defaults), GetPlace());
+    return reader;
+}
+
 DataReader DataReader::operator[](std::string_view key) const {
     std::optional<DataReader> member = Find(key);
-    if (!member) Fail(Format("\"%s\" is missing", key));
+    std::optional<DataReader> fallback = default_ && default_->value_->is_object() ? default_->Find(key) : std::nullopt;
+    if (!member && !fallback) Fail(Format("\"%s\" is missing", key));
+    if (!member) return *std::move(fallback);
+    if (fallback) member->default_ = std::make_shared<const DataReader>(*std::move(fallback));
     return *std::move(member);
 }
 

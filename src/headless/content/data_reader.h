@@ -25,6 +25,12 @@ public:
     static DataReader Parse(std::string_view text, std::string fileName);
     DataReader(Json document, std::string fileName);
 
+    /// The same value, reading a key that it lacks from the same place in `defaults`: so a save from before a record
+    /// gained a key reads that key as `defaults` has it. Only keys asked for by name fall back; the items of a list
+    /// and the members of a map are only those that the value holds, and `Find` finds only what it holds.
+    DataReader WithDefaults(Json defaults) const;
+
+    /// Fails when the key is missing.
     DataReader operator[](std::string_view key) const;
     std::optional<DataReader> Find(std::string_view key) const;
     std::vector<DataReader> Items(int leastCount = 0) const;
@@ -63,6 +69,8 @@ private:
 
     std::shared_ptr<const Document> document_;
     const Json* value_;
+    /// The value at the same place in the defaults, when there is one.
+    std::shared_ptr<const DataReader> default_;
 };
 
 }  // namespace quartermile

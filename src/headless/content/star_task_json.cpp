@@ -78,6 +78,7 @@ void AddItemEntities() {
 }
 
 void CheckStarTask(const DataReader& task) {
+    task["Rank"].Int(1);
     CheckEntries(task["Objectives"], kMostObjectives);
     CheckEntries(task["Requirements"], kMostRequirements);
     for (const char* item : {"BikeId", "Helmet", "NitroEffectCollection"}) CheckOneItem(task["Requirements"], item);

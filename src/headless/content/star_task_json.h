@@ -15,7 +15,8 @@ DataReader FindStarTaskEntity(const DataReader& file, const DataReader& path);
 /// Gives every bike, helmet and trail the entity by which a requirement names it, such as "/bikes/pipit".
 void AddItemEntities();
 
-/// Checks that a task fits its card, and that the parameters of its objectives and requirements are in range.
+/// Checks that a task has a rank and fits its card, and that the parameters of its objectives and requirements are in
+/// range.
 /// An "ID" that names no kind passes, as the logic leaves such an entry out.
 void CheckStarTask(const DataReader& task);
 

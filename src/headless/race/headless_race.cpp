@@ -25,10 +25,9 @@ float LengthOfCurrentTrack() {
     return track && track->length == TrackLength::HalfMile ? 2 * kQuarterMile : kQuarterMile;
 }
 
-bool IsThrottleHeld() {
-    const ControlSchemePtr& scheme = ControlSchemeManager::GetInstance().GetUIControlsScheme();
-    return scheme && scheme->IsHeld(ControlId::kAcceleration);
-}
+const ControlSchemePtr& InstalledScheme() { return ControlSchemeManager::GetInstance().GetUIControlsScheme(); }
+
+bool IsThrottleHeld() { return InstalledScheme() && InstalledScheme()->IsHeld(ControlId::kAcceleration); }
 
 /// What the bike would come to from here in good hands, also from before the launch.
 RacerResult ProjectResult(BikePhysics bike) {
@@ -49,6 +48,10 @@ void AnnounceFinish(E event) {
 }
 
 }  // namespace
+
+bool IsHeldControl(const Widget& control) {
+    return InstalledScheme() && InstalledScheme()->FindBound(ControlId::kAcceleration).get() == &control;
+}
 
 HeadlessRace::HeadlessRace() {
     HostEvents& host = Hosted<HostEvents>();

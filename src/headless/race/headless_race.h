@@ -12,6 +12,9 @@
 
 namespace quartermile {
 
+/// Whether the race acts on this control for as long as a finger rests on it, rather than on a tap: the throttle.
+bool IsHeldControl(const Widget& control);
+
 /// The race, from the building of its level to the clearing of it. A stand-in that is installed after this one finds
 /// the racers placed on `LevelBuildingEvent`, moved on `SimulateEvent`, and gone on `LevelClearingEvent`.
 class HeadlessRace final : public RaceEvent, private RaceGameMode, private EventReceiver {

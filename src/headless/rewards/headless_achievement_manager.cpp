@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -22,9 +23,17 @@ void CheckDefinition(const DataReader& achievement) {
     const std::vector<DataReader> levels = achievement["Levels"].Items();
     constexpr int kRecordCount = Achievement::kFinalLevel + 1;
     if (levels.size() != kRecordCount) achievement["Levels"].Fail(Format("expected %d levels", kRecordCount));
+    // A level that ends where the one before it ended would be reached with it, and paid with it.
+    const bool falls = levels[0]["End"].Int() < levels[0]["Start"].Int();
+    std::optional<int> endBefore;
     for (const DataReader& level : levels) {
+        const int end = level["End"].Int();
         // An empty level would count as a time, and be reached at once.
-        if (level["Start"].Int() == level["End"].Int()) level["End"].Fail("expected another value than Start");
+        if (level["Start"].Int() == end) level["End"].Fail("expected another value than Start");
+        if (endBefore && (falls ? end >= *endBefore : end <= *endBefore)) {
+            level["End"].Fail(Format("expected a value %s the End of the level before", falls ? "below" : "above"));
+        }
+        endBefore = end;
         level["Coins"].Int();
     }
 }

@@ -7,6 +7,7 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/states/state_machine.h"
 #include "host/engine/assertion.h"
+#include "host/engine/format.h"
 #include "host/engine/project_database.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game_session.h"
@@ -45,11 +46,16 @@ void HeadlessStarTaskManager::BuildSets() {
         const SeasonRules& rules = career.GetSeasonRules(index);
         StarTaskSet& set = sets_.emplace_back(StarTaskSetGenerator::GetInstance().Generate(*rules.starTaskSet));
         set.SetRewards(rules.starRewards);
-        for (const StarTaskSlot slot : kStarTaskSlots) {
-            for (const StarTaskPtr& task : set.GetTasks(slot)) {
-                task->track = tracks_.at(&task->trackEntity);
-                task->track.tovraFile = career.GetSeason(index).sideJobTrack.tovraFile;
-            }
+        // The tasks of a slot stand in the order of their definitions.
+        PerStarTaskSlot<std::size_t> placed{};
+        for (const Definition& definition : rules.starTaskSet->GetArray("Tasks")) {
+            const auto slot = definition.GetNamed<StarTaskSlot>("Slot", kStarTaskSlotNames);
+            const std::vector<StarTaskPtr>& tasks = set.GetTasks(slot);
+            Assert(placed[slot] < tasks.size(), Format("%s: a task was left out of its set", definition.GetPlace()));
+            StarTask& task = *tasks[placed[slot]++];
+            task.track = tracks_.at(&task.trackEntity);
+            task.track.tovraFile = career.GetSeason(index).sideJobTrack.tovraFile;
+            task.rank = definition.GetInt("Rank");
         }
     }
 }

@@ -93,7 +93,8 @@ void SaveManager::KeepReplacedSave() {
 
 void SaveManager::LoadSection(const Entry& entry, const DataReader& sections) {
     entry.section->Reset();
-    if (const auto data = sections.Find(entry.name)) entry.section->Load(*data);
+    // A save from before the section gained a key gives that key the value that a new player has.
+    if (const auto data = sections.Find(entry.name)) entry.section->Load(data->WithDefaults(entry.section->Save()));
 }
 
 void SaveManager::LoadProfile(const DataReader& sections) {

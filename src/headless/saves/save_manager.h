@@ -19,7 +19,8 @@ public:
 
     /// Becomes what a new player has.
     virtual void Reset() = 0;
-    /// Follows a `Reset`. Checks all it reads, as a save may be damaged: throws `ContentError`. Sends no event.
+    /// Follows a `Reset`. Checks all it reads, as a save may be damaged: throws `ContentError`. Sends no event. A key
+    /// that a save from before it lacks reads as `Save` writes it after `Reset`.
     virtual void Load(const DataReader& data) = 0;
     virtual Json Save() const = 0;
 };

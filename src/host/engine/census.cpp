@@ -2,11 +2,13 @@
 
 namespace quartermile {
 
-Census::Entry::Entry(Kind kind) {
+std::shared_ptr<int> Census::RunningCounter(Kind kind) {
     const Census* census = Host::IsRunning() ? Host::Current().Find<Census>() : nullptr;
-    if (!census) return;
-    count_ = census->CounterOf(kind);
-    ++*count_;
+    return census ? census->CounterOf(kind) : nullptr;
+}
+
+Census::Entry::Entry(Kind kind) : count_(RunningCounter(kind)) {
+    if (count_) ++*count_;
 }
 
 Census::Entry::Entry(const Entry& other) : count_(other.count_) {
@@ -19,5 +21,7 @@ void Census::Entry::Withdraw() {
     if (count_) --*count_;
     count_.reset();
 }
+
+Census::Tally::Tally(Kind kind) : count_(RunningCounter(kind)) {}
 
 }  // namespace quartermile

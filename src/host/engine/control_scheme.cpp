@@ -1,19 +1,27 @@
 #include "host/engine/control_scheme.h"
 
 #include "host/engine/assertion.h"
+#include "host/engine/log.h"
 #include "host/services/game.h"
 
 namespace quartermile {
 
 void TouchControlScheme::InitButton(std::string_view widgetId, std::string_view controlId) {
-    InitWidget(widgetId, controlId);
+    WriteLog("ControlScheme: InitButton %s %s", widgetId, controlId);
+    Bind(widgetId, controlId);
     const ButtonPtr button = Widget::Cast<ButtonBox>(FindBound(controlId));
     buttons_.RemoveFrom(*button);
     buttons_.Add<ButtonBoxPressedEvent>(*button, [this, id = std::string(controlId)] { OnPressed(id); });
 }
 
 void TouchControlScheme::SetButtonEnabled(std::string_view controlId, bool enabled) {
+    WriteLog("ControlScheme: SetButtonEnabled %s %s", controlId, FlagText(enabled));
     if (const WidgetPtr button = FindBound(controlId)) button->SetEnabled(enabled);
+}
+
+void TouchControlScheme::SetButtonVisibility(std::string_view controlId, bool visible) {
+    WriteLog("ControlScheme: SetButtonVisibility %s %s", controlId, FlagText(visible));
+    Show(controlId, visible);
 }
 
 void TouchControlScheme::SetButtonAvailable(std::string_view controlId, bool available) {
@@ -22,13 +30,13 @@ void TouchControlScheme::SetButtonAvailable(std::string_view controlId, bool ava
 }
 
 void TouchControlScheme::InitWidget(std::string_view widgetId, std::string_view name) {
-    const WidgetPtr root = root_.lock();
-    Assert(root != nullptr, "the control scheme is not bound to a screen");
-    bindings_[std::string(name)] = {.widget = root->Require(widgetId)};
+    WriteLog("ControlScheme: InitWidget %s %s", widgetId, name);
+    Bind(widgetId, name);
 }
 
 void TouchControlScheme::SetWidgetVisible(std::string_view name, bool visible) {
-    if (const WidgetPtr widget = FindBound(name)) widget->SetVisible(visible);
+    WriteLog("ControlScheme: SetWidgetVisible %s %s", name, FlagText(visible));
+    Show(name, visible);
 }
 
 bool TouchControlScheme::IsHeld(std::string_view controlId) const {
@@ -56,6 +64,16 @@ void TouchControlScheme::OnPressed(const std::string& controlId) {
     if (binding == bindings_.end()) return;
     binding->second.pressAccepted = pulse.buttonInfo.wasPulsed;
     if (pulse.buttonInfo.wasPulsed) manager.Dispatch(ControlAcceptedEvent{pulse.buttonInfo.id});
+}
+
+void TouchControlScheme::Bind(std::string_view widgetId, std::string_view name) {
+    const WidgetPtr root = root_.lock();
+    Assert(root != nullptr, "the control scheme is not bound to a screen");
+    bindings_[std::string(name)] = {.widget = root->Require(widgetId)};
+}
+
+void TouchControlScheme::Show(std::string_view name, bool visible) const {
+    if (const WidgetPtr widget = FindBound(name)) widget->SetVisible(visible);
 }
 
 WidgetPtr TouchControlScheme::FindBound(std::string_view name) const {

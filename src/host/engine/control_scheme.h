@@ -21,7 +21,8 @@ inline constexpr std::string_view kNitrobar = "Nitrobar";
 }  // namespace ControlId
 
 /// Says which widget of a race screen is which control. It does not keep the screen alive: switching a control whose
-/// screen has gone, or one that was never bound, does nothing.
+/// screen has gone, or one that was never bound, does nothing. Each call is logged, beginning "ControlScheme: ", as an
+/// engine would receive it.
 class TouchControlScheme {
 public:
     virtual ~TouchControlScheme() = default;
@@ -29,8 +30,8 @@ public:
     void InitButton(std::string_view widgetId, std::string_view controlId);
     /// These write the widget's own flags.
     void SetButtonEnabled(std::string_view controlId, bool enabled);
-    void SetButtonVisibility(std::string_view controlId, bool visible) { SetWidgetVisible(controlId, visible); }
-    /// Enables and shows the button, or disables and hides it.
+    void SetButtonVisibility(std::string_view controlId, bool visible);
+    /// Enables and shows the button, or disables and hides it: the two calls above.
     void SetButtonAvailable(std::string_view controlId, bool available);
 
     void InitWidget(std::string_view widgetId, std::string_view name);
@@ -38,6 +39,8 @@ public:
 
     /// Whether a finger rests on the control, from a press that was not cancelled.
     bool IsHeld(std::string_view controlId) const;
+    /// The widget bound to the control; null when none is, or it has gone.
+    WidgetPtr FindBound(std::string_view name) const;
 
 protected:
     /// The scheme is being bound to a race screen.
@@ -52,8 +55,9 @@ private:
     };
 
     void Unbind();
+    void Bind(std::string_view widgetId, std::string_view name);
+    void Show(std::string_view name, bool visible) const;
     void OnPressed(const std::string& controlId);
-    WidgetPtr FindBound(std::string_view name) const;
 
     std::weak_ptr<Widget> root_;
     std::map<std::string, Binding, std::less<>> bindings_;

@@ -1,49 +1,71 @@
 #include "host/engine/events.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "host/engine/census.h"
 
 namespace quartermile {
 
-/// A listener as its group knows it. What a dispatch needs stands in the target's list instead, side by side.
-class Listener {
-public:
-    Listener(ListenerList& home, std::size_t bucketIndex, std::size_t slotIndex)
-        : list(&home), bucket(bucketIndex), index(slotIndex) {}
-
-    bool IsRemoved() const { return list == nullptr; }
-
-    ListenerList* list;  ///< Null once the listener is removed.
-    std::size_t bucket;  ///< Where the listeners of its event type stand in the list.
-    std::size_t index;   ///< Its place among them, while it is not removed.
-    Census::Entry censusEntry{Census::Kind::Listener};
-};
-
 namespace {
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
 /// What a removed listener's slot calls.
 void Skip(const ListenerSlot& /*slot*/, void* /*event*/) {}
 
 }  // namespace
 
-/// The listeners of one target, by event type. It is edited only through a `Pin`, and while any pin exists it only
-/// grows: removed listeners keep their places and their closures until the last pin goes.
-class ListenerList {
-    struct Bucket;
+/// What a dispatch does not read of a listener, at the same place as its slot.
+struct ListenerRecord {
+    ListenerGroup* group;  ///< Null once the listener is removed.
+    std::size_t member;    ///< Its place among the group's members.
+    OwnedClosure closure;  ///< A closure too large for the slot; it lasts until the sweep after its removal.
+    bool flag;
+    bool isClosure;
+};
 
+/// The listeners of one event type, in the order added. It stays where it is as its list grows.
+struct ListenerBucket {
+    ListenerList* list;
+    TypeId event;
+    std::vector<ListenerSlot> slots;
+    std::vector<ListenerRecord> records;
+    std::size_t firstRemoved = kNone;  ///< The first place that a removed listener keeps until the sweep.
+    /// How many listeners with a method or function there are for each share of the receivers, so that adding one
+    /// for a new receiver seldom has to look for the very same. A full count stays full.
+    std::array<std::uint8_t, 64> receivers{};
+
+    static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;
+
+    static std::size_t ShareOf(const void* receiver) {
+        return static_cast<std::size_t>(std::uint64_t{reinterpret_cast<std::uintptr_t>(receiver)} * kSpread >> 58);
+    }
+    bool MayHave(const void* receiver) const { return receivers[ShareOf(receiver)] != 0; }
+    void Count(const ListenerSlot& slot, int change) {
+        std::uint8_t& count = receivers[ShareOf(slot.receiver)];
+        if (count != std::numeric_limits<std::uint8_t>::max()) count = static_cast<std::uint8_t>(count + change);
+    }
+};
+
+/// The listeners of one target, by event type. While any pin exists it only grows: removed listeners keep their places
+/// and their closures until the last pin goes.
+class ListenerList {
 public:
     class Pin {
     public:
         /// `list` may be null.
         explicit Pin(ListenerList* list) : list_(list) {
-            if (list_) ++list_->pins_;
+            if (list_) list_->Hold();
         }
         Pin(const Pin&) = delete;
         Pin& operator=(const Pin&) = delete;
         ~Pin() {
-            if (list_ && --list_->pins_ == 0 && list_->needsSweep_) list_->Sweep();
+            if (list_) list_->Release();
         }
 
         explicit operator bool() const { return list_ != nullptr; }
@@ -55,69 +77,121 @@ public:
 
     /// The listeners of one event type that a dispatch beginning now reaches.
     struct Reach {
-        const Bucket* bucket = nullptr;  ///< None while the type has no listener here.
+        const ListenerBucket* bucket = nullptr;  ///< None while the type has no listener here.
         std::size_t count = 0;
     };
 
-    Reach ReachOf(TypeId type) const {
-        const std::size_t b = FindBucket(type);
-        if (b == buckets_.size()) return {};
-        return {.bucket = buckets_[b].get(), .count = buckets_[b]->slots.size()};
+    ListenerList() { Rehash(2); }
+
+    void Hold() { ++pins_; }
+    /// The last release sweeps, and frees an abandoned list.
+    void Release() {
+        if (--pins_ == 0 && needsSweep_) Sweep();
     }
 
-    std::shared_ptr<Listener> Append(const ListenerKey& key, ListenerSlot::Invoke invoke, OwnedClosure closure) {
-        const std::size_t b = BucketOf(key.event);
-        Bucket& bucket = *buckets_[b];
-        auto listener = std::make_shared<Listener>(*this, b, bucket.slots.size());
-        void* receiver = closure ? closure.get() : key.receiver;
-        // Room in both first, so that no failed allocation can leave the two out of step.
+    /// The listeners of `type`, or null when it has none here.
+    ListenerBucket* Find(TypeId type) const {
+        for (std::size_t i = Hash(type) & mask_;; i = (i + 1) & mask_) {
+            const Type& entry = types_[i];
+            if (entry.type == type) return entry.bucket;
+            if (!entry.type) return nullptr;
+        }
+    }
+
+    Reach ReachOf(TypeId type) const {
+        const ListenerBucket* bucket = Find(type);
+        return bucket ? Reach{.bucket = bucket, .count = bucket->slots.size()} : Reach{};
+    }
+
+    ListenerBucket& BucketOf(TypeId type) {
+        if (ListenerBucket* bucket = Find(type)) return *bucket;
+        buckets_.reserve(buckets_.size() + 1);
+        if (2 * (buckets_.size() + 1) > mask_ + 1) Rehash(2 * (mask_ + 1));
+        ListenerBucket& bucket =
+            *buckets_.emplace_back(new ListenerBucket{.list = this, .event = type, .slots = {}, .records = {}});
+        Enter(type, &bucket);
+        return bucket;
+    }
+
+    /// The place of the very same method or function, if the type's listeners have it. From the newest, which are
+    /// the likeliest to leave.
+    static std::size_t FindNamed(const ListenerBucket& bucket, const ListenerSlot& named, bool flag) {
+        if (!bucket.MayHave(named.receiver)) return kNone;
+        for (std::size_t i = bucket.slots.size(); i-- > 0;) {
+            const ListenerSlot& slot = bucket.slots[i];
+            if (slot.receiver != named.receiver ||
+                std::memcmp(slot.handler.data(), named.handler.data(), sizeof named.handler) != 0) {
+                continue;
+            }
+            const ListenerRecord& record = bucket.records[i];
+            if (record.group && !record.isClosure && record.flag == flag) return i;
+        }
+        return kNone;
+    }
+
+    void Append(ListenerBucket& bucket, const ListenerSlot& slot, ListenerGroup& group, bool flag, bool isClosure,
+                OwnedClosure closure) {
+        // Room everywhere first, so that no failed allocation can leave a listener that its group cannot remove.
+        if (group.members_.size() == group.members_.capacity()) {
+            group.members_.reserve(std::max<std::size_t>(4, 2 * group.members_.size()));
+        }
         if (bucket.slots.size() == bucket.slots.capacity() || bucket.records.size() == bucket.records.capacity()) {
             const std::size_t capacity = std::max<std::size_t>(4, 2 * bucket.slots.size());
             bucket.slots.reserve(capacity);
             bucket.records.reserve(capacity);
         }
-        bucket.records.push_back({.flag = key.flag, .closure = std::move(closure), .listener = listener});
-        bucket.slots.push_back({.invoke = invoke, .receiver = receiver, .handler = key.handler});
-        return listener;
+        if (!isClosure) bucket.Count(slot, 1);
+        bucket.records.push_back({.group = &group,
+                                  .member = group.members_.size(),
+                                  .closure = std::move(closure),
+                                  .flag = flag,
+                                  .isClosure = isClosure});
+        group.members_.push_back({.bucket = &bucket, .index = bucket.slots.size()});
+        bucket.slots.push_back(slot);
+        tally_.Add(1);
     }
 
-    Listener* Find(const ListenerKey& key) const {
-        const bool isClosure = key.handler == ListenerKey{}.handler;
-        const std::size_t b = FindBucket(key.event);
-        if (isClosure || b == buckets_.size()) return nullptr;
-        const Bucket& bucket = *buckets_[b];
-        for (std::size_t i = 0; i < bucket.slots.size(); ++i) {
-            const ListenerSlot& slot = bucket.slots[i];
-            const Record& record = bucket.records[i];
-            if (!record.listener->IsRemoved() && slot.receiver == key.receiver && slot.handler == key.handler &&
-                record.flag == key.flag) {
-                return record.listener.get();
-            }
-        }
-        return nullptr;
-    }
-
-    void Remove(Listener& listener) {
-        buckets_[listener.bucket]->slots[listener.index].invoke = &Skip;
-        listener.list = nullptr;
-        listener.censusEntry.Withdraw();
+    /// Takes the listener at `index` out of every dispatch to come, and unless `keepMember`, out of its group.
+    void Remove(ListenerBucket& bucket, std::size_t index, bool keepMember = false) {
+        ListenerRecord& record = bucket.records[index];
+        if (!keepMember) record.group->Drop(record.member);
+        if (!record.isClosure) bucket.Count(bucket.slots[index], -1);
+        record.group = nullptr;
+        bucket.slots[index].invoke = &Skip;
+        bucket.firstRemoved = std::min(bucket.firstRemoved, index);
+        tally_.Add(-1);
         needsSweep_ = true;
     }
+
+    /// Removes the listener at `index` and closes the gap at once. Only while no pin exists.
+    void Erase(ListenerBucket& bucket, std::size_t index) {
+        ListenerRecord& record = bucket.records[index];
+        record.group->Drop(record.member);
+        if (!record.isClosure) bucket.Count(bucket.slots[index], -1);
+        tally_.Add(-1);
+        // It dies last, with the list in order: what it owns may add and remove listeners, or destroy the target.
+        const OwnedClosure dying = std::move(record.closure);
+        bucket.slots.erase(bucket.slots.begin() + static_cast<std::ptrdiff_t>(index));
+        bucket.records.erase(bucket.records.begin() + static_cast<std::ptrdiff_t>(index));
+        for (std::size_t i = index; i < bucket.records.size(); ++i) Renumber(bucket, i);
+    }
+
+    bool IsPinned() const { return pins_ > 0; }
 
     /// The target is dying: the list takes itself over and goes with the last pin.
     void Abandon(std::shared_ptr<ListenerList> self) {
         for (const auto& bucket : buckets_) {
-            for (const Record& record : bucket->records) {
-                if (!record.listener->IsRemoved()) Remove(*record.listener);
+            for (std::size_t i = 0; i < bucket->records.size(); ++i) {
+                if (bucket->records[i].group) Remove(*bucket, i);
             }
         }
         self_ = std::move(self);
         needsSweep_ = true;
     }
 
-    void Deliver(const Reach& reach, void* event, const StoppableEvent* stoppable) const {
+    static void Deliver(const Reach& reach, void* event, const StoppableEvent* stoppable) {
         if (!reach.bucket) return;
-        const Bucket& bucket = *reach.bucket;
+        const ListenerBucket& bucket = *reach.bucket;
         // By index: a handler that adds a listener may move the slots. Two loops, so that an event that cannot be
         // stopped costs no test for each listener.
         const auto call = [&](std::size_t index) {
@@ -131,48 +205,62 @@ public:
         }
     }
 
-private:
-    /// What a dispatch does not read of a listener, at the same place as its slot.
-    struct Record {
-        bool flag;
-        OwnedClosure closure;
-        std::shared_ptr<Listener> listener;
-    };
-
-    /// The listeners of one event type, in the order added. It stays where it is as the list grows.
-    struct Bucket {
-        TypeId event;
-        std::vector<ListenerSlot> slots;
-        std::vector<Record> records;
-
-        void Compact() {
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (records[i].listener->IsRemoved()) continue;
-                if (kept != i) {
-                    slots[kept] = slots[i];
-                    records[kept] = std::move(records[i]);
-                    records[kept].listener->index = kept;
-                }
-                ++kept;
-            }
-            slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.end());
-            records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+    /// A dispatch to this target alone.
+    void DeliverHere(TypeId type, void* event, const StoppableEvent* stoppable) {
+        if (const Reach reach = ReachOf(type); reach.bucket) {
+            const Pin pin(this);
+            Deliver(reach, event, stoppable);
         }
-    };
-
-    /// Where the listeners of `type` stand; past the end when it has none.
-    std::size_t FindBucket(TypeId type) const {
-        std::size_t b = 0;
-        while (b < buckets_.size() && buckets_[b]->event != type) ++b;
-        return b;
     }
 
-    std::size_t BucketOf(TypeId type) {
-        const std::size_t b = FindBucket(type);
-        if (b == buckets_.size())
-            buckets_.push_back(std::make_unique<Bucket>(Bucket{.event = type, .slots = {}, .records = {}}));
-        return b;
+private:
+    struct Type {
+        TypeId type = nullptr;
+        ListenerBucket* bucket = nullptr;
+    };
+
+    /// Spreads the addresses that stand for types, which may lie next to each other.
+    static std::size_t Hash(TypeId type) {
+        return static_cast<std::size_t>(
+            std::uint64_t{reinterpret_cast<std::uintptr_t>(type)} * ListenerBucket::kSpread >> 32);
+    }
+
+    void Enter(TypeId type, ListenerBucket* bucket) {
+        std::size_t i = Hash(type) & mask_;
+        while (types_[i].type) i = (i + 1) & mask_;
+        types_[i] = {.type = type, .bucket = bucket};
+    }
+
+    void Rehash(std::size_t size) {
+        types_ = std::make_unique<Type[]>(size);
+        mask_ = size - 1;
+        for (const auto& bucket : buckets_) Enter(bucket->event, bucket.get());
+    }
+
+    /// Moves the listeners after the first removed one down over the removed ones, keeping their order.
+    static void Compact(ListenerBucket& bucket) {
+        if (bucket.firstRemoved == kNone) return;
+        std::size_t kept = std::exchange(bucket.firstRemoved, kNone);
+        for (std::size_t i = kept; i < bucket.records.size(); ++i) {
+            ListenerRecord& record = bucket.records[i];
+            if (!record.group) continue;
+            if (kept != i) {
+                bucket.slots[kept] = bucket.slots[i];
+                bucket.records[kept] = std::move(record);
+                Renumber(bucket, kept);
+            }
+            ++kept;
+        }
+        while (bucket.records.size() > kept) {
+            bucket.slots.pop_back();
+            bucket.records.pop_back();
+        }
+    }
+
+    /// Tells the group of the listener that now stands at `index` where it is.
+    static void Renumber(ListenerBucket& bucket, std::size_t index) {
+        const ListenerRecord& record = bucket.records[index];
+        record.group->members_[record.member].index = index;
     }
 
     void Sweep() {
@@ -181,34 +269,29 @@ private:
         ++pins_;
         while (std::exchange(needsSweep_, false)) {
             for (std::size_t b = 0; b < buckets_.size(); ++b) {
-                Bucket& bucket = *buckets_[b];
-                for (std::size_t i = 0; i < bucket.records.size(); ++i) {
-                    if (!bucket.records[i].listener->IsRemoved()) continue;
+                ListenerBucket& bucket = *buckets_[b];
+                for (std::size_t i = bucket.firstRemoved; i < bucket.records.size(); ++i) {
+                    if (bucket.records[i].group || !bucket.records[i].closure) continue;
                     // Out of the records first: listeners added as it dies may move them.
                     const OwnedClosure dying = std::move(bucket.records[i].closure);
                 }
             }
         }
         --pins_;
-        for (const auto& bucket : buckets_) bucket->Compact();
+        for (const auto& bucket : buckets_) Compact(*bucket);
         const std::shared_ptr<ListenerList> abandoned = std::move(self_);
     }
 
     /// Never shrinks or reorders, and each bucket stays where it is: listeners and dispatches keep them by place.
-    std::vector<std::unique_ptr<Bucket>> buckets_;
+    std::vector<std::unique_ptr<ListenerBucket>> buckets_;
+    /// Finds the buckets: at most half full, and a power of two long.
+    std::unique_ptr<Type[]> types_;
+    std::size_t mask_ = 0;
     std::shared_ptr<ListenerList> self_;
+    Census::Tally tally_{Census::Kind::Listener};
     int pins_ = 0;
     bool needsSweep_ = false;
 };
-
-namespace {
-
-bool IsGone(const std::weak_ptr<Listener>& member) {
-    const std::shared_ptr<Listener> listener = member.lock();
-    return !listener || listener->IsRemoved();
-}
-
-}  // namespace
 
 /// One target on an event's path, with the listeners it had when the dispatch began.
 struct EventTarget::Hop {
@@ -228,11 +311,15 @@ EventTarget::~EventTarget() {
 
 void EventTarget::DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable) {
     if (const EventTarget* parent = GetEventParent()) {
-        Hop first(*this, type);
-        Bubble(parent, first, first, type, event, stoppable);
-    } else if (const ListenerList::Pin list{listenerList_.get()}) {
-        list->Deliver(list->ReachOf(type), event, stoppable);
+        DispatchAlong(*parent, type, event, stoppable);
+    } else if (listenerList_) {
+        listenerList_->DeliverHere(type, event, stoppable);
     }
+}
+
+void EventTarget::DispatchAlong(const EventTarget& parent, TypeId type, void* event, const StoppableEvent* stoppable) {
+    Hop first(*this, type);
+    Bubble(&parent, first, first, type, event, stoppable);
 }
 
 void EventTarget::Bubble(const EventTarget* from, const Hop& first, Hop& last, TypeId type, void* event,
@@ -246,7 +333,7 @@ void EventTarget::Bubble(const EventTarget* from, const Hop& first, Hop& last, T
         return;
     }
     for (const Hop* hop = &first; hop; hop = hop->next) {
-        if (hop->list) hop->list->Deliver(hop->reach, event, stoppable);
+        ListenerList::Deliver(hop->reach, event, stoppable);
         if (stoppable && stoppable->IsStopped()) return;
     }
 }
@@ -255,39 +342,65 @@ ListenerGroup::ListenerGroup() = default;
 
 ListenerGroup::~ListenerGroup() { Clear(); }
 
-void ListenerGroup::Insert(EventTarget& target, const ListenerKey& key, ListenerSlot::Invoke invoke,
-                           OwnedClosure closure) {
-    if (!target.listenerList_) target.listenerList_ = std::make_shared<ListenerList>();
-    const ListenerList::Pin list(target.listenerList_.get());
-    if (list->Find(key)) return;
+namespace {
 
-    if (members_.size() == members_.capacity()) std::erase_if(members_, IsGone);
-    // The member first: a listener that its group could not remove would outlive its receiver.
-    members_.emplace_back() = list->Append(key, invoke, std::move(closure));
+ListenerList& ListOf(std::shared_ptr<ListenerList>& list) {
+    if (!list) list = std::make_shared<ListenerList>();
+    return *list;
 }
 
-void ListenerGroup::Erase(EventTarget& target, const ListenerKey& key) {
-    const ListenerList::Pin list(target.listenerList_.get());
-    if (Listener* listener = list ? list->Find(key) : nullptr) list->Remove(*listener);
+}  // namespace
+
+void ListenerGroup::Insert(EventTarget& target, TypeId event, const ListenerSlot& slot, bool flag) {
+    ListenerList& list = ListOf(target.listenerList_);
+    ListenerBucket& bucket = list.BucketOf(event);
+    if (ListenerList::FindNamed(bucket, slot, flag) == kNone)
+        list.Append(bucket, slot, *this, flag, false, {nullptr, nullptr});
+}
+
+void ListenerGroup::InsertClosure(EventTarget& target, TypeId event, const ListenerSlot& slot, bool flag,
+                                  OwnedClosure closure) {
+    ListenerList& list = ListOf(target.listenerList_);
+    list.Append(list.BucketOf(event), slot, *this, flag, true, std::move(closure));
+}
+
+void ListenerGroup::Erase(EventTarget& target, TypeId event, const ListenerSlot& named, bool flag) {
+    ListenerList* list = target.listenerList_.get();
+    ListenerBucket* bucket = list ? list->Find(event) : nullptr;
+    const std::size_t index = bucket ? ListenerList::FindNamed(*bucket, named, flag) : kNone;
+    if (index == kNone) return;
+    if (!list->IsPinned()) return list->Erase(*bucket, index);
+    const ListenerList::Pin pin(list);
+    list->Remove(*bucket, index);
 }
 
 void ListenerGroup::RemoveFrom(EventTarget& target) {
     const ListenerList::Pin list(target.listenerList_.get());
     if (!list) return;
-    for (const auto& member : members_) {
-        const std::shared_ptr<Listener> listener = member.lock();
-        if (listener && !listener->IsRemoved() && listener->list == target.listenerList_.get()) list->Remove(*listener);
+    // From the last: each removal moves the last member into the place that it leaves.
+    for (std::size_t m = members_.size(); m-- > 0;) {
+        const Member member = members_[m];
+        if (member.bucket->list == target.listenerList_.get()) list->Remove(*member.bucket, member.index);
     }
 }
 
 void ListenerGroup::Clear() {
-    // Taken out first: a closure may be what keeps this group's owner alive.
-    for (const auto& member : std::exchange(members_, {})) {
-        const std::shared_ptr<Listener> listener = member.lock();
-        if (listener && !listener->IsRemoved()) ListenerList::Pin(listener->list)->Remove(*listener);
+    // Every list stays pinned until all of the group's listeners are out, because the sweep that the last pin brings
+    // may destroy closures, and with them other targets and groups.
+    for (const Member& member : members_) {
+        member.bucket->list->Hold();
+        member.bucket->list->Remove(*member.bucket, member.index, true);
     }
+    // Taken out first: a closure may be what keeps this group's owner alive.
+    for (const Member& member : std::exchange(members_, {})) member.bucket->list->Release();
 }
 
-bool ListenerGroup::IsEmpty() const { return std::ranges::all_of(members_, IsGone); }
+void ListenerGroup::Drop(std::size_t place) {
+    const Member last = members_.back();
+    members_.pop_back();
+    if (place == members_.size()) return;
+    members_[place] = last;
+    last.bucket->records[last.index].member = place;
+}
 
 }  // namespace quartermile

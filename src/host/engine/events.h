@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -26,7 +28,6 @@ private:
     bool stoppedImmediately_ = false;
 };
 
-class Listener;
 class ListenerList;
 
 /// Something that events are dispatched on. Listeners are added through a `ListenerGroup` and run in the order added.
@@ -59,6 +60,8 @@ private:
     struct Hop;
 
     void DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable);
+    /// A dispatch to a target that has a parent.
+    void DispatchAlong(const EventTarget& parent, TypeId type, void* event, const StoppableEvent* stoppable);
     /// Extends the path after `last` by `from` and its parents, on the call stack, then delivers along all of it.
     static void Bubble(const EventTarget* from, const Hop& first, Hop& last, TypeId type, void* event,
                        const StoppableEvent* stoppable);
@@ -77,31 +80,24 @@ private:
     EventTarget* parent_;
 };
 
-/// A method or function pointer, as bytes.
+/// A method or function pointer, or a closure small enough to stand in its place, as bytes.
 using HandlerBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
-/// What makes two listeners of one target the very same.
-struct ListenerKey {
-    TypeId event = nullptr;
-    void* receiver = nullptr;
-    HandlerBytes handler{};  ///< All zero for a closure, which equals nothing.
-    bool flag = true;
-
-    bool operator==(const ListenerKey&) const = default;
-};
-
-/// All that a dispatch reads of one listener. A target keeps the slots of each event type side by side.
+/// All that a dispatch reads of one listener. A target keeps the slots of each event type side by side. The receiver
+/// and the bytes of a method or function also make two of a target's listeners the very same.
 struct ListenerSlot {
     /// Reads the slot before it calls the handler, which may move the slot.
     using Invoke = void (*)(const ListenerSlot& slot, void* event);
 
     Invoke invoke = nullptr;
-    void* receiver = nullptr;  ///< The method's object, or the listener's closure.
+    void* receiver = nullptr;  ///< The method's object, or a closure kept apart.
     HandlerBytes handler{};
 };
 
-/// The one copy of a closure, which its listener owns.
+/// The one copy of a closure too large for its slot, which its listener owns.
 using OwnedClosure = std::unique_ptr<void, void (*)(void*)>;
+
+struct ListenerBucket;
 
 /// The listeners of one owner: removed in one call, and by the destructor. Group and targets may die in any order.
 ///
@@ -121,54 +117,74 @@ public:
     template <class Receiver, class Owner, class E>
     void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
         Owner* owner = receiver;
-        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, true>);
+        Insert(target, kTypeId<std::remove_const_t<E>>, Named(&CallMethod<Owner, E, true>, owner, handler), flag);
     }
 
     template <class E, class Receiver, class Owner>
     void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
         Owner* owner = receiver;
-        Insert(target, Key<E>(owner, handler, flag), &CallMethod<Owner, E, false>);
+        Insert(target, kTypeId<std::remove_const_t<E>>, Named(&CallMethod<Owner, E, false>, owner, handler), flag);
     }
 
     template <class E>
     void Add(EventTarget& target, void (*handler)(E&), bool flag = true) {
-        Insert(target, Key<E>(nullptr, handler, flag), &CallFunction<E>);
+        Insert(target, kTypeId<std::remove_const_t<E>>, Named(&CallFunction<E>, nullptr, handler), flag);
     }
 
     /// A closure cannot be named again: it leaves with `RemoveFrom` or `Clear`.
     template <class E, class Closure>
     requires std::is_class_v<Closure>
     void Add(EventTarget& target, Closure closure, bool flag = true) {
-        OwnedClosure owned(new Closure(std::move(closure)), [](void* held) { delete static_cast<Closure*>(held); });
-        Insert(target, {.event = kTypeId<E>, .flag = flag}, &CallClosure<E, Closure>, std::move(owned));
+        if constexpr (kStandsInSlot<Closure>) {
+            ListenerSlot slot{.invoke = &CallSmallClosure<E, Closure>};
+            std::memcpy(slot.handler.data(), static_cast<const void*>(&closure), sizeof closure);
+            InsertClosure(target, kTypeId<E>, slot, flag, {nullptr, nullptr});
+        } else {
+            OwnedClosure owned(new Closure(std::move(closure)), [](void* held) { delete static_cast<Closure*>(held); });
+            const ListenerSlot slot{.invoke = &CallClosure<E, Closure>, .receiver = owned.get()};
+            InsertClosure(target, kTypeId<E>, slot, flag, std::move(owned));
+        }
     }
 
     template <class Receiver, class Owner, class E>
     void Remove(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
-        Erase(target, Key<E>(static_cast<Owner*>(receiver), handler, flag));
+        Erase(target, kTypeId<std::remove_const_t<E>>, Named(nullptr, static_cast<Owner*>(receiver), handler), flag);
     }
 
     template <class E, class Receiver, class Owner>
     void Remove(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
-        Erase(target, Key<E>(static_cast<Owner*>(receiver), handler, flag));
+        Erase(target, kTypeId<std::remove_const_t<E>>, Named(nullptr, static_cast<Owner*>(receiver), handler), flag);
     }
 
     template <class E>
     void Remove(EventTarget& target, void (*handler)(E&), bool flag = true) {
-        Erase(target, Key<E>(nullptr, handler, flag));
+        Erase(target, kTypeId<std::remove_const_t<E>>, Named(nullptr, nullptr, handler), flag);
     }
 
     void RemoveFrom(EventTarget& target);
     void Clear();
-    bool IsEmpty() const;
+    bool IsEmpty() const { return members_.empty(); }
 
 private:
-    template <class E, class Handler>
-    static ListenerKey Key(void* receiver, Handler handler, bool flag) {
-        ListenerKey key{.event = kTypeId<std::remove_const_t<E>>, .receiver = receiver, .flag = flag};
-        static_assert(sizeof handler <= sizeof key.handler && std::is_trivially_copyable_v<Handler>);
-        std::memcpy(key.handler.data(), static_cast<const void*>(&handler), sizeof handler);
-        return key;
+    friend class ListenerList;
+
+    /// Where one of the group's listeners stands.
+    struct Member {
+        ListenerBucket* bucket;
+        std::size_t index;
+    };
+
+    /// A closure that can be copied as bytes and needs no destructor is kept in its slot, and so costs no allocation.
+    template <class Closure>
+    static constexpr bool kStandsInSlot =
+        sizeof(Closure) <= sizeof(HandlerBytes) && std::is_trivially_copyable_v<Closure>;
+
+    template <class Handler>
+    static ListenerSlot Named(ListenerSlot::Invoke invoke, void* receiver, Handler handler) {
+        ListenerSlot slot{.invoke = invoke, .receiver = receiver};
+        static_assert(sizeof handler <= sizeof slot.handler && std::is_trivially_copyable_v<Handler>);
+        std::memcpy(slot.handler.data(), static_cast<const void*>(&handler), sizeof handler);
+        return slot;
     }
 
     template <class Handler>
@@ -197,8 +213,7 @@ private:
     }
 
     template <class E, class Closure>
-    static void CallClosure(const ListenerSlot& slot, [[maybe_unused]] void* event) {
-        const Closure& call = *static_cast<const Closure*>(slot.receiver);
+    static void Call(const Closure& call, [[maybe_unused]] void* event) {
         if constexpr (std::is_invocable_v<const Closure&>) {
             call();
         } else {
@@ -206,11 +221,27 @@ private:
         }
     }
 
-    void Insert(EventTarget& target, const ListenerKey& key, ListenerSlot::Invoke invoke,
-                OwnedClosure closure = {nullptr, nullptr});
-    void Erase(EventTarget& target, const ListenerKey& key);
+    template <class E, class Closure>
+    static void CallClosure(const ListenerSlot& slot, void* event) {
+        Call<E>(*static_cast<const Closure*>(slot.receiver), event);
+    }
 
-    std::vector<std::weak_ptr<Listener>> members_;
+    /// Calls a copy: the closure may add a listener, and so move its slot, while it runs.
+    template <class E, class Closure>
+    static void CallSmallClosure(const ListenerSlot& slot, void* event) {
+        std::array<unsigned char, sizeof(Closure)> bytes;
+        std::memcpy(bytes.data(), slot.handler.data(), sizeof(Closure));
+        Call<E>(std::bit_cast<Closure>(bytes), event);
+    }
+
+    /// Adds a method or function unless the target already has the very same.
+    void Insert(EventTarget& target, TypeId event, const ListenerSlot& slot, bool flag);
+    void InsertClosure(EventTarget& target, TypeId event, const ListenerSlot& slot, bool flag, OwnedClosure closure);
+    void Erase(EventTarget& target, TypeId event, const ListenerSlot& named, bool flag);
+    /// Forgets the member at `place`, which the last one takes.
+    void Drop(std::size_t place);
+
+    std::vector<Member> members_;
 };
 
 /// Base of an object that listens: whatever it added goes when it does.

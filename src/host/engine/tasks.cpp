@@ -147,6 +147,13 @@ int TaskScheduler::CountLive() const {
     return static_cast<int>(std::ranges::count(tasks_, false, &FrameTask::HasEnded));
 }
 
+bool TaskScheduler::HasStepsAhead() const {
+    return std::ranges::any_of(tasks_, [](const TaskPtr& task) {
+        return !task->HasEnded() &&
+               (dynamic_cast<const TaskSequence*>(task.get()) || dynamic_cast<const DelayedTask*>(task.get()));
+    });
+}
+
 TaskGroup::~TaskGroup() {
     for (const auto& member : tasks_) {
         if (const TaskPtr task = member.lock()) task->DropSilently();

@@ -119,6 +119,8 @@ public:
     void Add(TaskPtr task);
     void RunFrame();
     int CountLive() const;
+    /// Whether a live sequence or delay is bound to go on by itself to a later step.
+    bool HasStepsAhead() const;
 
 private:
     std::vector<TaskPtr> tasks_;

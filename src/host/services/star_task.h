@@ -65,12 +65,14 @@ public:
     void Equip();
     /// Whether the last race met every objective, won or not. A finish forced by a developer command meets them all.
     bool IsCompleted() const;
-    int GetRank() const { return track.recommendedBikeRating; }
 
     const StarTaskSlot slot;
     const Definition& trackEntity;
     /// What `trackEntity` describes; the host fills it in when it is handed the set.
     TrackData track;
+    /// The bike rating that the task asks for, given in its own definition, whatever its track recommends. The host
+    /// fills it in with `track`.
+    int rank = 0;
 
 private:
     StarTaskObjectives objectives_;

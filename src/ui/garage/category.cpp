@@ -1,8 +1,11 @@
 #include "ui/garage/category.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "host/engine/assertion.h"
 #include "host/engine/log.h"
+#include "host/engine/lookup.h"
 #include "host/services/dlc_manager.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
@@ -95,9 +98,10 @@ void Category::RefreshIcon(const std::string& itemId) {
     if (!HasTile(itemId)) return;
     std::unique_ptr<IconView>& tile = items_[itemId];
     tile->Unsubscribe();
-    const int place = itemsContainer_->IndexOf(*tile->root).value();
+    const std::optional<int> place = itemsContainer_->IndexOf(*tile->root);
+    Assert(place.has_value(), "a tile is not in its list");
     tile = MakeTile(itemId);
-    itemsContainer_->AddChild(tile->root, place, InsertMode::Replace);
+    itemsContainer_->AddChild(tile->root, *place, InsertMode::Replace);
     if (IsActive()) tile->Subscribe();
 }
 
@@ -105,7 +109,8 @@ void Category::ReorderItems() {
     SortItems();
     int place = 0;
     for (const std::string& itemId : ListItems()) {
-        itemsContainer_->AddChild(items_.at(itemId)->root, place++, InsertMode::Insert);
+        itemsContainer_->AddChild(ValueAt(items_, itemId, "a listed item has no tile")->root, place++,
+                                  InsertMode::Insert);
     }
     ScrollToSelection(kReorderScrollMs);
 }

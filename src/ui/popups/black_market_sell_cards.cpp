@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "host/engine/localizer.h"
@@ -36,7 +37,8 @@ public:
         WriteLog("BlackMarketSellCardsLayout did load!");
         UpgradeCard held = card_;
         held.count = GetMaxCount();
-        DescribeCard(*root_, held)->button->SetEnabled(false);
+        tile_ = DescribeCard(*root_, held);
+        tile_->button->SetEnabled(false);
 
         if (UI::IsArabic()) {
             UI::SetButtonText(*plusOneBtn_, "Label", "1+");
@@ -113,6 +115,7 @@ private:
             Profile().RemoveBikeUpgradeCards(sold);
             Game::GetInstance().Dispatch(UpgradeCardSoldEvent{sold, amount});
         }
+        tile_->ShowCount(GetMaxCount());
         Choose(cardToSellCount_);
     }
 
@@ -124,6 +127,7 @@ private:
     const std::shared_ptr<TextLabel> sellSliderCount_ =
         root_->Require("bottom")->Require("v")->Require<TextLabel>("Label");
 
+    std::unique_ptr<UI::UpgradeCardWidget> tile_;
     /// Stands for the kind only.
     const UpgradeCard card_ = GetSelectedCard();
     int cardToSellCount_ = 0;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/engine/log.h"
+#include "host/engine/lookup.h"
 #include "host/services/race_event.h"
 #include "ui/base.h"
 #include "ui/widget_animation.h"
@@ -40,8 +41,11 @@ public:
             {BikeClass::C, playerClasses->Require("class_c")},
             {BikeClass::D, playerClasses->Require("class_d")},
         };
-        ShowOnly(*playerClasses, *templates.at(Race().player->bikeClass));
-        ShowOnly(*rivalClasses, *templates.at(Race().enemy->bikeClass));
+        const auto badgeOf = [&](const Racer& racer) -> const Widget& {
+            return *ValueAt(templates, racer.bikeClass, "the pre-race info has no badge of this bike class");
+        };
+        ShowOnly(*playerClasses, badgeOf(*Race().player));
+        ShowOnly(*rivalClasses, badgeOf(*Race().enemy));
     }
 
     void DidLoad() override { tasks_.Start<PreRaceInfoAnimationTask>(*root_); }

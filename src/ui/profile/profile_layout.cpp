@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/engine/localizer.h"
+#include "host/engine/lookup.h"
 #include "host/services/game_logic.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
@@ -45,7 +46,7 @@ void ProfileLayout::DidLoad() {
 
 void ProfileLayout::PickCategory(ProfileCategoryId categoryId) {
     ClearActiveCategory();
-    activeCategory_ = categories_.at(categoryId).get();
+    activeCategory_ = ValueAt(categories_, categoryId, "the profile has no such page").get();
     activeCategory_->SetActive(true);
     ProfileState::GetInstance().selectedCategory = categoryId;
 }

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_navigation.h"
 
 #include "host/engine/assertion.h"
+#include "host/engine/lookup.h"
 
 namespace quartermile {
 namespace {
@@ -22,8 +23,7 @@ void SettingsNavigation::AddRedirection(Settings::Pages id, std::shared_ptr<Cont
 }
 
 bool SettingsNavigation::Redirect(Settings::Pages id) {
-    Assert(redirections_.contains(id), "no page is registered under this id");
-    const Redirection& next = redirections_.at(id);
+    const Redirection& next = ValueAt(redirections_, id, "no page is registered under this id");
     if (&next == lastRedirection_) {
         SetSelected(*next.button, true);
         return false;

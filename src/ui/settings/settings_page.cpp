@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
 #include "host/services/build_constants.h"
@@ -85,8 +86,9 @@ SettingsPage::SettingsPage(WidgetPtr layout)
         notificationSwitch_->GetSwitch().SetVisible(true);
         notificationSwitch_->Highlight(false);
     }
+    facebookStatus_ = layout_->Require<TextLabel>("fb_status");
     facebookWidget_.emplace(layout_->Require<ButtonBox>("fb_login_btn"),
-                            layout_->Require<ButtonBox>("fb_login_gray_btn"), layout_->Require<TextLabel>("fb_status"));
+                            layout_->Require<ButtonBox>("fb_login_gray_btn"), facebookStatus_);
 }
 
 void SettingsPage::Load() {
@@ -95,12 +97,21 @@ void SettingsPage::Load() {
     if (notificationSwitch_) LoadNotifications();
     LoadSpeedFormat();
     LoadVolumes();
-    if (facebookWidget_) facebookWidget_->RefreshUserName();
+    if (facebookWidget_) UpdateFacebookStatusLabel();
 }
 
 void SettingsPage::Unload() {
     if (facebookWidget_) facebookWidget_->Unsubscribe();
     Page::Unload();
+}
+
+void SettingsPage::UpdateFacebookStatusLabel() {
+    if (online::IsLoggedInFacebook()) {
+        facebookWidget_->RefreshUserName();
+    } else {
+        // The page writes the invitation in the language of the moment; the social widget leaves it to the label.
+        facebookStatus_->SetPlainText(Localize("STR_FB_CONNECT"));
+    }
 }
 
 void SettingsPage::LoadNotifications() {

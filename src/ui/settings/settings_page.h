@@ -52,12 +52,14 @@ private:
     void LoadNotifications();
     void LoadSpeedFormat();
     void LoadVolumes();
+    void UpdateFacebookStatusLabel();
     void OnSpeedFormatChanged();
     void OnNotificationsEnabled();
 
     std::array<VolumeRow, 3> volumeRows_;
     LabelledSwitch speedSwitch_;
     std::optional<LabelledSwitch> notificationSwitch_;
+    std::shared_ptr<TextLabel> facebookStatus_;
     std::optional<FacebookServiceWidget> facebookWidget_;
 };
 

@@ -130,7 +130,7 @@ void SingleStarTaskLayout::Update() {
         return;
     }
     availability_ = task_->CheckAvailability();
-    difficulty_ = GetTrackDifficulty(task_->GetRank());
+    difficulty_ = GetTrackDifficulty(task_->rank);
     InitFace();
     InitBack();
 }
@@ -184,7 +184,7 @@ void SingleStarTaskLayout::InitBack() {
 void SingleStarTaskLayout::FillRankWidget(const Widget& rank) const {
     const bool isHalfMile = task_->track.length == TrackLength::HalfMile;
     rank.Require<TextLabel>("race_lenght")->SetText(isHalfMile ? "$STR_CAREER_HALF_MILE" : "$STR_CAREER_QUARTER_MILE");
-    rank.Require<TextLabel>("required_rank")->SetText(std::to_string(task_->GetRank()));
+    rank.Require<TextLabel>("required_rank")->SetText(std::to_string(task_->rank));
     if (!IsAvailable()) return;
 
     const bool isHard = difficulty_ == TrackDifficulty::Hard;

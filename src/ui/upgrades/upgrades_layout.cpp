@@ -5,6 +5,7 @@
 
 #include "game/cheats/cheat.h"
 #include "host/engine/format.h"
+#include "host/engine/lookup.h"
 #include "host/engine/math_helpers.h"
 #include "host/services/bike_rating_manager.h"
 #include "host/services/game.h"
@@ -98,7 +99,7 @@ void UpgradesLayout::PerformUpgrade(upgrades::Subsystem subsystem) {
     Game::GetInstance().Dispatch(SubsystemUpgradedEvent{subsystem, newLevels[subsystem], bikeId});
     Session().playerBikeRating = BikeRatingManager::GetInstance().CommitBikeRating(oldRating, CurrentBike(), newLevels);
 
-    SubsystemWidget& row = *subsystemWidgets.at(subsystem);
+    SubsystemWidget& row = *ValueAt(subsystemWidgets, subsystem, "the subsystem has no row");
     row.level = newLevels[subsystem];
     row.UpdateState();
 

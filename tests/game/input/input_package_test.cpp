@@ -1,9 +1,12 @@
 #include "host/engine/control_scheme.h"
+#include "host/engine/log.h"
 #include "host/services/game_session.h"
 #include "support/race_test.h"
 
 namespace quartermile {
 namespace {
+
+using testing::ElementsAre;
 
 class InputPackageTest : public RaceTest {
 protected:
@@ -14,6 +17,16 @@ protected:
             if (IsShown(name + "_btn")) list += CanTap(name + "_btn") ? name + " " : "(" + name + ") ";
         }
         return list + (IsShown("nitro_progress") ? "bar" : "no bar");
+    }
+
+    /// What the control scheme was told, in order.
+    std::vector<std::string> ControlCalls() const {
+        constexpr std::string_view kPrefix = "ControlScheme: ";
+        std::vector<std::string> calls;
+        for (const std::string& line : log_) {
+            if (line.starts_with(kPrefix)) calls.push_back(line.substr(kPrefix.size()));
+        }
+        return calls;
     }
 
     static ControlSchemeManager& Schemes() { return ControlSchemeManager::GetInstance(); }
@@ -37,6 +50,24 @@ TEST_F(InputPackageTest, UpgradedNitroIsShownAtOnceAndUsableFromTheStart) {
     EXPECT_EQ(Controls(), "acceleration (nitro) bar");
     RunToLaunch();
     EXPECT_EQ(Controls(), "(shift_down) shift_up nitro bar");
+}
+
+TEST_F(InputPackageTest, EachButtonIsBoundWithItsStatesBeforeTheNext) {
+    for (const bool upgraded : {false, true}) {
+        Start();
+        RaceInfo& race = SetUpEvenRace();
+        if (upgraded) FitNitro(race.playerInfo);
+        EnterActionPhase();
+        const std::string nitroShown = FlagText(upgraded);
+        EXPECT_THAT(ControlCalls(),
+                    ElementsAre("InitButton shift_down_btn ShiftDown", "SetButtonEnabled ShiftDown false",
+                                "SetButtonVisibility ShiftDown false", "InitButton shift_up_btn ShiftUp",
+                                "SetButtonEnabled ShiftUp false", "SetButtonVisibility ShiftUp false",
+                                "InitButton acceleration_btn Acceleration", "SetButtonEnabled Acceleration true",
+                                "SetButtonVisibility Acceleration true", "InitButton nitro_btn Nitro",
+                                "SetButtonEnabled Nitro false", "SetButtonVisibility Nitro " + nitroShown,
+                                "InitWidget nitro_progress Nitrobar", "SetWidgetVisible Nitrobar " + nitroShown));
+    }
 }
 
 TEST_F(InputPackageTest, TheTutorialSchemeLeavesTheControlsToTheLesson) {

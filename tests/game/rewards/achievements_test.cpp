@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -234,16 +235,33 @@ TEST_F(AchievementTest, AReplacedProfileBringsItsOwnAchievementsUnlessTheyAreDam
     EXPECT_EQ(ValueOf("EarnCredits"), 11);
 }
 
-TEST_F(AchievementTest, ADefinitionWithTooFewLevelsStopsTheStart) {
+TEST_F(AchievementTest, LevelsThatAreMissingOrDoNotGoOnStopTheStart) {
     const TemporaryFolder content;
     content.CopyShippedContent();
     constexpr std::string_view kFile = "data/definitions/achievements.json";
-    Json definitions = Json::parse(content.Read(kFile));
-    definitions["/achievements/AddBikes"]["Levels"].erase(4);
-    content.Write(kFile, definitions.dump());
+    const Json shipped = Json::parse(content.Read(kFile));
     options_.contentDirectory = content.GetPath();
 
-    EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<ContentError>(HasSubstr("AddBikes.Levels")));
+    const struct {
+        std::string achievement;
+        std::function<void(Json& levels)> edit;
+        std::string error;
+    } cases[] = {
+        {"AddBikes", [](Json& levels) { levels.erase(4); }, "AddBikes.Levels: expected 5 levels"},
+        {"GetHelmets",
+         [](Json& levels) {
+             levels[3] = {{"Start", 0}, {"End", levels[2]["End"]}, {"Coins", 1}};
+         },
+         "GetHelmets.Levels[3].End: expected a value above the End of the level before"},
+        {"BreakRecordOnQuarterMile", [](Json& levels) { levels[1]["End"] = levels[0]["End"].get<int>() + 1; },
+         "BreakRecordOnQuarterMile.Levels[1].End: expected a value below the End of the level before"},
+    };
+    for (const auto& [achievement, edit, error] : cases) {
+        Json definitions = shipped;
+        edit(definitions["/achievements/" + achievement]["Levels"]);
+        content.Write(kFile, definitions.dump());
+        EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+    }
 }
 
 }  // namespace

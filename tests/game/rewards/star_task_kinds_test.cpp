@@ -172,6 +172,7 @@ TEST_F(StarTaskKindsTest, ABadTaskStopsTheGameAtItsStart) {
         std::string key, value, error;
     } cases[] = {
         {"Slot", R"("Luck")", "Tasks[0].Slot: expected one of"},
+        {"Rank", "0", "Tasks[0].Rank: expected a whole number from 1"},
         {"Track", R"("/nowhere")", R"(has no entity "/nowhere")"},
         {"Objectives", R"([{"ID": "DontUseNitro"}, {"ID": "PerformPerfectStart"}])", "no more than 1"},
         {"Requirements", R"([{"ID": "RideBike", "BikeId": "/helmets/plain"}])", "BikeId: there is no such item"},

@@ -3,6 +3,8 @@
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "headless/saves/save_file.h"
+#include "host/engine/wall_clock.h"
+#include "host/services/black_market_manager.h"
 #include "host/services/chest_generator.h"
 #include "host/services/game_data.h"
 #include "host/services/game_session.h"
@@ -146,6 +148,7 @@ TEST_F(SavedGameTest, BadValuesAndDanglingIdsAreDamageWhateverTheChecksumSays) {
         {"/equipment/bike", strangeBike},
         {"/refuels/" + strangeBike, 0},
         {"/tutorials/0", "EnteredShop"},
+        {"/clock/seconds", 4'000'000'000'000'000'000},
     };
     for (const auto& [place, value] : faults) {
         SCOPED_TRACE(place);
@@ -171,6 +174,31 @@ TEST_F(SavedGameTest, ADownloadIsKeptEvenWhileSavingIsOff) {
     Hosted<HeadlessDLCManager>().Download();
     driver_->Restart();
     EXPECT_TRUE(IS_DLC_LOADED());
+}
+
+TEST_F(SavedGameTest, AGameStartedAgainGoesOnWithItsClockSoThatNoTimerGrows) {
+    const auto marketTimer = [] { return BlackMarketManager::GetInstance().GetRefreshTimeAsString(); };
+    const Timestamp start = Now();
+    const std::string fresh = marketTimer();
+    Play("wait 3600");
+    const Timestamp stood = Now();
+    const std::string waited = marketTimer();
+    ASSERT_NE(waited, fresh);
+
+    Start();  // As a new process: its clock starts from the seed's time again.
+    EXPECT_GE(Now(), stood);
+    EXPECT_EQ(marketTimer(), waited);
+    Play("wait 60");
+    const Timestamp idle = Now();
+    Start();
+    EXPECT_GE(Now(), idle) << "a minute in which nothing else changed is kept too";
+
+    driver_.reset();
+    Json save = ReadSave();
+    ASSERT_EQ(save.erase("clock"), 1u);
+    folder_.Write(kSaveName, EncodeSave(save));
+    Start();
+    EXPECT_EQ(Now(), start) << "a save from before the clock was kept starts at the seed's time";
 }
 
 }  // namespace

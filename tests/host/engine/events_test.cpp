@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "host/engine/engine_test.h"
 
@@ -70,6 +71,55 @@ TEST_F(EventsTest, ReceiverHandlerAndFlagMakeAListenerTheVerySame) {
     Send(node_);
     EXPECT_EQ(first.calls, 2);
     EXPECT_EQ(second.calls, 2);
+}
+
+TEST_F(EventsTest, ListenersRemovedByNameLeaveTheRestInOrderAndInTheirGroups) {
+    Counter first;
+    Counter second;
+    ListenerGroup other;
+    group_.Add<Ping>(node_, Note("a"));
+    other.Add(node_, &first, &Counter::OnPing);
+    group_.Add(node_, &second, &Counter::OnPing);
+    other.Add<Ping>(node_, Note("b"));
+    group_.Add<Ping>(node_, Note("c"));
+    group_.Add<Pong>(node_, Note("x"));
+
+    group_.Remove(node_, &first, &Counter::OnPing);  // whichever group added it
+    EXPECT_EQ(Send(node_), "abc");
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(Count(Census::Kind::Listener), 5);
+
+    other.RemoveFrom(node_);
+    EXPECT_TRUE(other.IsEmpty());
+    EXPECT_EQ(Send(node_), "ac");
+    group_.Remove(node_, &second, &Counter::OnPing);
+    group_.RemoveFrom(node_);
+    EXPECT_TRUE(group_.IsEmpty());
+    EXPECT_EQ(Send(node_), "");
+    node_.Dispatch(Pong{});
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_EQ(second.calls, 2);
+    EXPECT_EQ(Count(Census::Kind::Listener), 0);
+}
+
+TEST_F(EventsTest, ASmallClosureMayAddListenersBesideItselfWhileItRuns) {
+    struct Adder {
+        std::string* trace;
+        ListenerGroup* group;
+        EventTarget* target;
+        int calls = 0;
+    } adder{&trace_, &group_, &node_};
+    ListenerGroup once;
+    once.Add<Ping>(node_, [&adder] {
+        for (int i = 0; i < 16; ++i) adder.group->Add<Ping>(*adder.target, [&adder] { ++adder.calls; });
+        *adder.trace += "!";  // reads its capture after its slot has moved
+    });
+    EXPECT_EQ(Send(node_), "!");
+    once.Clear();
+    EXPECT_EQ(Send(node_), "");
+    EXPECT_EQ(adder.calls, 16);
+    EXPECT_EQ(Count(Census::Kind::Listener), 16);
 }
 
 TEST_F(EventsTest, AMethodReachesItsOwnBaseAndTheOverrideOfAVirtualOne) {
@@ -175,6 +225,16 @@ TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
     node_.Dispatch(Pong{});
     EXPECT_EQ(TakeTrace(), "");
     EXPECT_EQ(Count(Census::Kind::Listener), 1);
+}
+
+TEST_F(EventsTest, ATargetFindsTheListenersOfEachOfManyEventTypes) {
+    std::string expected;
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (group_.Add<std::integral_constant<int, N>>(node_, Note(std::to_string(N))), ...);
+        ((node_.Dispatch(std::integral_constant<int, N>{}), expected += std::to_string(N)), ...);
+    }
+    (std::make_integer_sequence<int, 40>());
+    EXPECT_EQ(TakeTrace(), expected);
 }
 
 TEST_F(EventsTest, AClosureMayBeTheLastOwnerOfItsTargetAndOfOtherListeners) {

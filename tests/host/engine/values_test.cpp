@@ -1,9 +1,12 @@
 #include <limits>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "host/engine/blackboard.h"
 #include "host/engine/curves.h"
 #include "host/engine/engine_test.h"
+#include "host/engine/lookup.h"
 #include "host/engine/math_helpers.h"
 #include "host/engine/project_database.h"
 
@@ -84,6 +87,18 @@ TEST(ProjectDatabaseDeathTest, ANameIsTakenOnceAndABadParameterNamesItsPlace) {
     EXPECT_EQ(win.GetFloat("share"), 0.5f);
     EXPECT_DEATH(win.GetInt("share"), "rewards.json: win: \"share\" must be a whole number");
     EXPECT_DEATH(win.GetString("title"), "rewards.json: win: \"title\" is missing");
+}
+
+TEST(LookupDeathTest, WhatIsThereIsGivenAndWhatIsMissingStopsTheGameWhereItWasAskedFor) {
+    std::map<std::string, int, std::less<>> counts{{"wins", 2}};
+    ValueAt(counts, "wins", "") += 1;
+    EXPECT_EQ(counts["wins"], 3);
+    const std::vector<int> shots{4, 5};
+    EXPECT_EQ(ItemAt(shots, 1, ""), 5);
+
+    EXPECT_DEATH(ValueAt(counts, "losses", "no losses are counted"), "values_test.cpp:[0-9]+: .*no losses are counted");
+    EXPECT_DEATH(ItemAt(shots, 2, "there is no third shot"), "values_test.cpp:[0-9]+: .*there is no third shot");
+    EXPECT_DEATH(ItemAt(shots, -1, "there is no shot before the first"), "there is no shot before the first");
 }
 
 }  // namespace

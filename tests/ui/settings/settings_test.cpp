@@ -80,6 +80,12 @@ TEST_F(SettingsPagesTest, SlidersPlayTheirSoundsAndCarryTheirNumbers) {
         ElementsAre("sfx_ui_buy", "sfx_ui_buy", "m_menu_loop", "sfx_gear_perfect_shift", "sfx_gear_perfect_shift"));
 }
 
+TEST_F(SettingsPagesTest, TheSocialLineHoldsTheInvitationInWordsAndNotItsKey) {
+    Start();
+    Play("tap settings_btn");
+    EXPECT_EQ(Get<TextLabel>("fb_status")->GetText(), "Connect to race your friends");
+}
+
 TEST_F(SettingsPagesTest, TheStartPageServesOneOpeningAndTheThirdLessonMustHaveBeenTaught) {
     Start();
     Settings::GetInstance().StartPage = Settings::Pages::Tutorials;

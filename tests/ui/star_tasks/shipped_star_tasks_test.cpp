@@ -44,7 +44,7 @@ protected:
 
         const BikeId bike = Bike();
         const bool needsLead = !task.GetObjectives().empty() && task.GetObjectives()[0]->id.starts_with("WinWithMore");
-        const int rank = task.GetRank() + (needsLead ? 2 : 0) * Session().bikeRatingDifficultyQuotientEasy;
+        const int rank = task.rank + (needsLead ? 2 : 0) * Session().bikeRatingDifficultyQuotientEasy;
         while (Session().playerBikeRating.rating <= rank ||
                task.CheckAvailability() != StarTaskAvailability::Available) {
             ASSERT_TRUE(Upgrade(bike, task));

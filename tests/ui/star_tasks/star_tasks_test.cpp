@@ -28,7 +28,7 @@ protected:
     }
 
     void OpenWithDifficulty(int gapsAbove) {
-        const int rank = Stars().GetActualTask(StarTaskSlot::Skill)->GetRank();
+        const int rank = Stars().GetActualTask(StarTaskSlot::Skill)->rank;
         Session().playerBikeRating.rating = rank + gapsAbove * Session().bikeRatingDifficultyQuotientHard;
         OpenStarTasks();
     }
@@ -124,6 +124,24 @@ TEST_F(StarTasksScreenTest, TheRaceButtonFollowsEditionAndDifficulty) {
     Play("tap race_anyway_btn");
     EXPECT_EQ(State(), "Prerace");
     EXPECT_EQ(CurrentRaceInfo().levelInfo.trackIdx, 1);
+}
+
+TEST_F(StarTasksScreenTest, TheCardWeighsTheTasksOwnRankAndTheRaceKeepsTheTracks) {
+    StartWith([](Json& tasks, Json&) {
+        tasks[0]["Track"] = "/star_tracks/harbour_gear_3";
+        tasks[0]["Rank"] = kEasyRank;
+    });
+    const int rating = kEasyRank + 2 * Session().bikeRatingDifficultyQuotientEasy;
+    Session().playerBikeRating.rating = rating;
+    OpenStarTasks();
+    const int trackRating = Stars().GetActualTask(StarTaskSlot::Skill)->track.recommendedBikeRating;
+    ASSERT_GE(trackRating - rating, Session().bikeRatingDifficultyQuotientHard) << "the track alone would be hard";
+
+    EXPECT_EQ(Text("body_task_1/face_side/required_rank"), std::to_string(kEasyRank));
+    EXPECT_TRUE(IsShown("body_task_1/face_side/easy"));
+    EXPECT_THAT(ShownIn("body_task_1/bottom"), ElementsAre("race_btn"));
+    TapRace("body_task_1");
+    EXPECT_EQ(CurrentRaceInfo().levelInfo.recommendedBikeRank, trackRating);
 }
 
 TEST_F(StarTasksScreenTest, WithoutTheFuelARaceButtonOpensAFuelPopup) {

@@ -211,6 +211,8 @@ private:
     }
 
     void OnContinueButtonReleased() {
+        overlay_->Require("garage_entry")->SetVisible(false);
+        overlay_->Require("Sensor")->SetEnabled(false);
         PassStep(DoneKey::kBossAndBikePurchasingStep);
         manager.SetActivePoint("");
     }

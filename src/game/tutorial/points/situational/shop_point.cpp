@@ -5,6 +5,7 @@
 #include "game/tutorial/points/situational/situational_package.h"
 #include "game/tutorial/points/situational/situational_point.h"
 #include "host/engine/log.h"
+#include "host/engine/lookup.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
@@ -36,7 +37,7 @@ bool HasName(const LayoutPtr& layout) { return layout && !layout->layout_name.em
 WidgetPtr InsertFreeBox(ShopLayout& shop) {
     constexpr ShopCategoryId kPage = ShopCategoryId::Boxes;
     const ShopItemPtr& tile = shop.categoryItems[kPage].emplace_back(
-        shop.itemCreators.at(kPage)(shop, Store::GetInstance().GetTutorialBox()));
+        ValueAt(shop.itemCreators, kPage, "the shop makes no boxes")(shop, Store::GetInstance().GetTutorialBox()));
     shop.categoryPages[kPage]->AddChild(tile->widget, 0, InsertMode::Insert);
     tile->Subscribe();
     return tile->widget;

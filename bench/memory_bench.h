@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quartermile {
+
+/// Starts a game, takes the heap and the peak of the process at the lobby, and ends it, for `MemoryAtLobby` to show.
+/// It must come before anything else that starts a game in the process.
+void MeasureMemoryAtLobby();
+
+}  // namespace quartermile
