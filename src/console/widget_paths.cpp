@@ -4,6 +4,7 @@
 
 #include "console/command_error.h"
 #include "host/engine/format.h"
+#include "host/engine/gcc_false_warnings.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/touch_input.h"
 
@@ -77,7 +78,9 @@ std::shared_ptr<Control> FindTouchable(std::string_view path) {
     if (touchable.size() == 1) return touchable.front();
     if (touchable.empty()) throw CommandError(Format("%s is %s", path, reason ? ToString(*reason) : "not a control"));
     std::string choices;
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     for (const auto& control : touchable) choices += " " + ShortestPath(*control, touchable);
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     throw CommandError(Format("%s is ambiguous:%s", path, choices));
 }
 

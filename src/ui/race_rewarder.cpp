@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/engine/assertion.h"
+#include "host/engine/gcc_false_warnings.h"
 #include "host/engine/log.h"
 #include "host/services/chest_generator.h"
 #include "host/services/consolation_prize_manager.h"
@@ -120,7 +121,9 @@ private:
         for (const auto& prize : ConsolationPrizeManager::GetInstance().GetPrizes()) {
             if (prize->IsCompleted()) total += prize->GetEarnedAmount();
         }
+        QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
         rewards->push_back({RewardItemType::SoftCurrency, total});
+        QUARTERMILE_GCC_FALSE_WARNINGS_END
 
         const auto mainSoftCurrency = std::ranges::find_if(events_, [](const RewardObtainedEvent& event) {
             return event.source == RewardIncomeSource::MainRaceReward &&

@@ -6,6 +6,7 @@
 #include "console/screen_text.h"
 #include "headless/saves/save_manager.h"
 #include "host/engine/format.h"
+#include "host/engine/gcc_false_warnings.h"
 #include "host/engine/host.h"
 #include "host/engine/screen_manager.h"
 #include "host/services/player_profile.h"
@@ -31,7 +32,9 @@ void CheckWhatThePlayerSees(const Status& status) {
     }
     auto& screens = ScreenManager::GetInstance();
     screens.ForceLayout();
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     const std::string text = " " + TextOf(*screens.GetRootWidget()) + " ";
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     for (const std::string_view mark : kMarksOfABrokenText) {
         if (text.find(mark) == std::string::npos) continue;
         ChildProcess::Fail(Format("%s shows \"%s\":\n%s", status.state, mark, text));

@@ -1,6 +1,7 @@
 
 #include <algorithm>
 
+#include "host/engine/gcc_false_warnings.h"
 #include "host/services/achievement_manager.h"
 #include "host/services/chest_generator.h"
 #include "host/services/game.h"
@@ -68,9 +69,11 @@ TEST_F(RewarderTest, CreditsEveryKindOfItemSilentlyButNotTheBlueprintsOfAChest) 
 }
 
 TEST_F(RewarderTest, AWinPaysOnceAndAnnouncesTheConsolationWithItsCoinsBeforeTheChestOpens) {
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     const Reward helmet{.type = Reward::Type::Helmet, .helmetId = GameData::GetInstance().GetHelmets().back().helmetId};
     const Reward trail{.type = Reward::Type::NitroEffect,
                        .nitroEffectId = GameData::GetInstance().GetNitroEffects().back().nitroEffectId};
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     const std::vector reward{helmet, SoftCurrencyReward(500), ChestReward(), trail};
     std::string order;
     ListenerGroup listeners;

@@ -6,6 +6,7 @@
 #include "headless/content/track_json.h"
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
+#include "host/engine/gcc_false_warnings.h"
 #include "host/engine/project_database.h"
 
 namespace quartermile {
@@ -17,14 +18,18 @@ constexpr int kLeastRewardItems = 2;
 TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataReader& season) {
     data["reward"].Items(kLeastRewardItems);
     TrackData track = ReadTrack(data, type);
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     track.title = "$" + ReadTextKey(season["title"]);
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     track.tovraFile = season["level"].String();
     return track;
 }
 
 SeasonData ReadSeason(const DataReader& data) {
     SeasonData season;
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     season.title = "$" + ReadTextKey(data["title"]);
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     for (const DataReader& track : data["ladder"].Items(1)) {
         season.ladderTracks.push_back(ReadCareerTrack(track, TrackType::Normal, data));
     }

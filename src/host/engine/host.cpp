@@ -2,6 +2,7 @@
 
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
+#include "host/engine/type_name.h"
 
 namespace quartermile {
 namespace {
@@ -41,7 +42,7 @@ void Host::EndFrame() {
 
 void* Host::Require(TypeId type, const std::type_info& info) const {
     void* service = services_.Find(type);
-    if (!service) AssertionFailed(Format("the host has no service %s", info.name()));
+    if (!service) AssertionFailed(Format("the host has no service %s", TypeName(info)));
     return service;
 }
 

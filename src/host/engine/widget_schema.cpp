@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <locale>
+#include <sstream>
+#include <type_traits>
 
 #include "host/engine/format.h"
 #include "host/engine/widgets.h"
@@ -41,12 +44,23 @@ constexpr Element kElements[] = {
     {"DimStencil", Create<DimStencil>},
 };
 
+/// The whole text as a number written as in C, with no space and no plus sign.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text, Number least, Number most) {
     Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool valid = error == std::errc{} && end == text.data() + text.size() && number >= least && number <= most;
-    return valid ? std::optional(number) : std::nullopt;
+    bool whole = false;
+    if constexpr (std::is_floating_point_v<Number>) {
+        // Some standard libraries' std::from_chars reads no fractions yet (libc++ 19's among them), and std::strtof
+        // follows the C locale: a stream in the classic locale reads alike in every library and locale.
+        std::istringstream stream{std::string(text)};
+        stream.imbue(std::locale::classic());
+        whole = !text.starts_with('+') && stream >> std::noskipws >> number &&
+                stream.peek() == std::istream::traits_type::eof();
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        whole = error == std::errc{} && end == text.data() + text.size();
+    }
+    return whole && number >= least && number <= most ? std::optional(number) : std::nullopt;
 }
 
 // The kinds of value.

@@ -57,7 +57,7 @@ ButtonPage::ButtonPage(WidgetPtr layout, std::span<const Action> actions) : Page
 void ButtonPage::Load() {
     Page::Load();
     for (const auto& [button, action] : buttons_) {
-        listeners_.Add<ButtonBoxReleasedEvent>(*button, [action = action] { Perform(*action); });
+        listeners_.Add<ButtonBoxReleasedEvent>(*button, [action] { Perform(*action); });
     }
 }
 

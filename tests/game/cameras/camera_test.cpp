@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/engine/frame_clock.h"
+#include "host/engine/gcc_false_warnings.h"
 
 namespace quartermile {
 namespace {
@@ -35,7 +36,9 @@ void CameraTest::StartTuned(std::string_view keys) {
     content_.CopyShippedContent();
     auto tuning = nlohmann::json::parse(content_.Read(kFile));
     tuning.update(nlohmann::json::parse(kRoundTuning));
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     tuning.update(nlohmann::json::parse("{" + std::string(keys) + "}"));
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     content_.Write(kFile, tuning.dump());
     options_.contentDirectory = content_.GetPath();
     RaceTest::SetUp();

@@ -7,6 +7,7 @@
 #include "headless/race/headless_race.h"
 #include "host/engine/cameras/post_effects.h"
 #include "host/engine/frame_clock.h"
+#include "host/engine/gcc_false_warnings.h"
 #include "host/engine/tasks.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game_logic.h"
@@ -46,7 +47,9 @@ protected:
         std::string cameras;
         ListenerGroup listeners;
         listeners.Add<LateUpdateEvent>(Hosted<HostEvents>(), [&] {
+            QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
             if (!cameras.ends_with(Current())) cameras += (cameras.empty() ? "" : " ") + Current();
+            QUARTERMILE_GCC_FALSE_WARNINGS_END
             const auto [position, turn, fov] = Director().GetView().value();
             ASSERT_TRUE(std::isfinite(Length(position) + turn.x + turn.y + turn.z + turn.w + fov)) << Current();
             slowestTime_ = std::min(slowestTime_, GetTimeScale());
@@ -118,7 +121,9 @@ TEST_F(CameraSwitchingTest, EmptyRangesLeaveEveryPoseANumber) {
 }
 
 TEST_F(CameraSwitchingTest, EmptyRangesLeaveEveryExperimentalPoseANumber) {
+    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
     StartTuned(std::string(kEmptyRanges) + "," + std::string(kExperimental));
+    QUARTERMILE_GCC_FALSE_WARNINGS_END
     EXPECT_EQ(FilmRace(), "start experimental finish");
 }
 

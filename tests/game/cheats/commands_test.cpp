@@ -8,6 +8,7 @@
 #include "headless/data/headless_global_params.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/frame_clock.h"
+#include "host/engine/gcc_false_warnings.h"
 #include "host/engine/localizer.h"
 #include "host/engine/wall_clock.h"
 #include "host/services/achievement_manager.h"
@@ -410,7 +411,9 @@ protected:
         std::string trail;
         for (int step = 0; step < 40; ++step) {
             if (State() == "RaceResults" && Stats().finishedRacesCount > racesBefore) return;
+            QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
             trail += " " + State();
+            QUARTERMILE_GCC_FALSE_WARNINGS_END
             if (IsThereARaceToRide()) Play("drive");
             const auto wayOn = std::ranges::find_if(kWaysOn, [this](const char* id) { return CanTap(id); });
             if (wayOn != std::end(kWaysOn)) {

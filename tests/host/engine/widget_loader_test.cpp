@@ -51,6 +51,15 @@ TEST_F(WidgetLoaderTest, AnIncludeOverridesAndExtendsItsOwnCopy) {
     EXPECT_THAT(loader_.GetTextKeys(), testing::ElementsAre(testing::FieldsAre("BUY", directory_ + "/a.xml")));
 }
 
+TEST_F(WidgetLoaderTest, ANumberIsReadAsWrittenInC) {
+    const std::pair<std::string_view, float> cases[] = {{"0.25", 0.25f}, {".5", 0.5f}, {"1e-1", 0.1f}, {"1", 1.0f}};
+    for (const auto& [text, value] : cases) {
+        const std::string path = Format("slider %s", text);
+        loader_.ReadText(path, Format("<SliderBar value='%s'/>", text));
+        EXPECT_FLOAT_EQ(Widget::Cast<SliderBar>(loader_.LoadTopWidget(path))->GetValue(), value) << text;
+    }
+}
+
 TEST_F(WidgetLoaderTest, AMistakeIsReportedWithItsFileAndLine) {
     loader_.ReadText("wide", "<Box>" + Repeat("<Box/>", 200) + "</Box>");
     const std::pair<std::string, std::string_view> cases[] = {
@@ -64,6 +73,10 @@ TEST_F(WidgetLoaderTest, AMistakeIsReportedWithItsFileAndLine) {
         {"<Box visible='yes'/>", "1: <Box>: \"visible\" must be true or false, not \"yes\""},
         {"<Box width='12px'/>", "1: <Box>: \"width\" must be a number"},
         {"<SliderBar value='nan'/>", "1: <SliderBar>: \"value\" must be a number from 0 to 1"},
+        {"<SliderBar value='+0.5'/>", "1: <SliderBar>: \"value\" must be a number from 0 to 1"},
+        {"<SliderBar value=' 0.5'/>", "1: <SliderBar>: \"value\" must be a number from 0 to 1"},
+        {"<SliderBar value='0.5f'/>", "1: <SliderBar>: \"value\" must be a number from 0 to 1"},
+        {"<SliderBar value='1.5'/>", "1: <SliderBar>: \"value\" must be a number from 0 to 1"},
         {"<GridBox columns='0'/>", "1: <GridBox>: \"columns\" must be a whole number"},
         {"<Include path='gone'/>", "1: <Include>: there is no layout \"gone\""},
         {Repeat("<Box>", 50000) + Repeat("</Box>", 50000), "1: <Box>: nested too deeply"},

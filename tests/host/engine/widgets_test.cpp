@@ -51,7 +51,7 @@ TEST_F(WidgetsTest, TheDeepSearchTakesTheFirstDescendantInTreeOrder) {
 TEST_F(WidgetsDeathTest, MisuseFailsAnAssertionThatNamesTheWidget) {
     const WidgetPtr root = Build(R"(<Box id="page"><Picture id="icon"/></Box>)");
     EXPECT_DEATH(root->Require("title"), "widgets_test.cpp.*no widget \"title\" in \"page\"");
-    EXPECT_DEATH(root->Find<TextLabel>("icon"), "\"icon\" is a .*Picture.*TextLabel");
+    EXPECT_DEATH(root->Find<TextLabel>("icon"), "\"icon\" is a Picture, not a TextLabel\n");
     EXPECT_DEATH(root->Require("icon")->AddChild(root), "\"page\" cannot contain itself");
 }
 

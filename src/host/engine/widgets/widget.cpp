@@ -6,6 +6,7 @@
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
 #include "host/engine/screen_layout.h"
+#include "host/engine/type_name.h"
 #include "host/engine/widgets/box_layout.h"
 
 namespace quartermile {
@@ -124,7 +125,8 @@ WidgetPtr Widget::Required(WidgetPtr found, std::string_view id, std::source_loc
 }
 
 void Widget::FailCast(const std::type_info& wanted, std::source_location where) const {
-    AssertionFailed(Format("the widget \"%s\" is a %s, not a %s", id_, typeid(*this).name(), wanted.name()), where);
+    AssertionFailed(Format("the widget \"%s\" is a %s, not a %s", id_, TypeName(typeid(*this)), TypeName(wanted)),
+                    where);
 }
 
 EventTarget* Widget::GetEventParent() const {
