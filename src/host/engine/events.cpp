@@ -89,11 +89,16 @@ public:
         if (--pins_ == 0 && needsSweep_) Sweep();
     }
 
-    /// The listeners of `type`, or null when it has none here.
+    /// The listeners of `type`, or null when it has none here. The type found last is found again without the table:
+    /// a bucket stays where it is for as long as the list lives.
     ListenerBucket* Find(TypeId type) const {
+        if (type == found_.type) return found_.bucket;
         for (std::size_t i = Hash(type) & mask_;; i = (i + 1) & mask_) {
             const Type& entry = types_[i];
-            if (entry.type == type) return entry.bucket;
+            if (entry.type == type) {
+                found_ = entry;
+                return entry.bucket;
+            }
             if (!entry.type) return nullptr;
         }
     }
@@ -287,6 +292,8 @@ private:
     /// Finds the buckets: at most half full, and a power of two long.
     std::unique_ptr<Type[]> types_;
     std::size_t mask_ = 0;
+    /// The last type that `Find` found, and its bucket.
+    mutable Type found_;
     std::shared_ptr<ListenerList> self_;
     Census::Tally tally_{Census::Kind::Listener};
     int pins_ = 0;

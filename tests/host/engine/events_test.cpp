@@ -232,6 +232,12 @@ TEST_F(EventsTest, ATargetFindsTheListenersOfEachOfManyEventTypes) {
     [&]<int... N>(std::integer_sequence<int, N...>) {
         (group_.Add<std::integral_constant<int, N>>(node_, Note(std::to_string(N))), ...);
         ((node_.Dispatch(std::integral_constant<int, N>{}), expected += std::to_string(N)), ...);
+        // Each of these is sent before it has a listener, and the first type again after each of them.
+        ((node_.Dispatch(std::integral_constant<int, 100 + N>{}),
+          group_.Add<std::integral_constant<int, 100 + N>>(node_, Note("+")),
+          node_.Dispatch(std::integral_constant<int, 100 + N>{}), node_.Dispatch(std::integral_constant<int, 0>{}),
+          expected += "+0"),
+         ...);
     }
     (std::make_integer_sequence<int, 40>());
     EXPECT_EQ(TakeTrace(), expected);
