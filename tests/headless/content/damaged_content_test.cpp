@@ -138,7 +138,6 @@ TEST_F(DamagedContentTest, EveryParamThatTheGameReadsIsCheckedAtTheStart) {
     } cases[] = {
         {"FinishCameraHeight", nullptr, R"(data/params: "FinishCameraHeight" is missing)"},
         {"FinishCameraHeight", {1, 2}, file + ": FinishCameraHeight: expected a number"},
-        {"FinishCameraHight", 1.2, file + ": FinishCameraHight: the game reads no such key"},
     };
     for (const auto& [key, value, error] : cases) {
         Json document = shipped;
@@ -149,6 +148,11 @@ TEST_F(DamagedContentTest, EveryParamThatTheGameReadsIsCheckedAtTheStart) {
         }
         EXPECT_THAT(StartErrorWith(file, document.dump()), HasSubstr(error)) << key;
     }
+}
+
+TEST_F(DamagedContentTest, WhatOnlyAGameTeamsOwnCodeReadsIsTaken) {
+    folder_.Write("data/params/team.json", R"({"TeamZoomLimits": [0.5, 2]})");
+    EXPECT_EQ(StartError(), "the game started");
 }
 
 TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
