@@ -218,8 +218,8 @@ struct RunningChestScene : SharedRecord<RunningChestScene> {
 
 std::shared_ptr<PrefabInstance> CloneChestContainer() {
     const ProjectDatabase& database = ProjectDatabase::GetInstance();
-    const Definition* prefab = database.FindEntityByPath("/libOpenChest/chest_open_container");
-    const Definition* containerTemplate = database.FindEntityByName("Container");
+    const Definition* prefab = database.FindEntityByPath(kChestPrefabPath);
+    const Definition* containerTemplate = database.FindEntityByName(kChestTemplateName);
     Assert(prefab && containerTemplate, "the chest's prefab or its template is missing");
 
     auto container = std::make_shared<PrefabInstance>(*containerTemplate);

@@ -19,7 +19,7 @@ public:
     std::vector<DataReader> ReadAll(std::string_view relativeFolder) const;
 
     /// Gives the engine its layouts (layouts/), texts (texts/LOCALE/), definitions (data/definitions/) and clips
-    /// (data/clips/), and checks the prefabs among the definitions.
+    /// (data/clips/), and checks the chest's prefab among the definitions.
     void FillEngine() const;
 
 private:

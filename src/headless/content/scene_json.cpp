@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "host/engine/content_error.h"
 #include "host/engine/curves.h"
 #include "host/engine/format.h"
 #include "host/engine/math_helpers.h"
+#include "host/services/chest_scene_events.h"
 
 namespace quartermile {
 namespace {
@@ -64,19 +66,38 @@ void CheckVisual(const DataReader& visual) {
     }
 }
 
-void CheckPrefab(const DataReader& prefab, const std::map<std::string, DataReader>& entities) {
-    for (const DataReader& entity : prefab["Entities"].Items()) {
-        entity["Name"].String();
-        for (const std::string_view axis : {"X", "Y", "Z"}) {
-            if (const auto coordinate = entity.Find(axis)) coordinate->Float();
-        }
-        const std::string_view kind = kEntityKinds[entity["Kind"].Named<int>(kEntityKinds)];
-        if (kind == "Particles") entity["BurstLength"].Float();
+using Entities = std::map<std::string, DataReader, std::less<>>;
+
+/// Checks an entity of a prefab as the scene builds it.
+void CheckEntity(const DataReader& entity, const Entities& entities) {
+    entity["Name"].String();
+    for (const std::string_view axis : {"X", "Y", "Z"}) {
+        if (const auto coordinate = entity.Find(axis)) coordinate->Float();
+    }
+    const std::string_view kind = kEntityKinds[entity["Kind"].Named<int>(kEntityKinds)];
+    if (kind == "Particles") entity["BurstLength"].Float();
+    if (kind != "Animated") return;
+    const DataReader path = entity["Visual"];
+    const auto visual = entities.find(path.String());
+    if (visual == entities.end()) path.Fail(Format("there is no entity \"%s\"", path.String()));
+    CheckVisual(visual->second);
+}
+
+/// Checks the entities that the scene looks for by name, each after `CheckEntity`.
+void CheckSceneEntities(const DataReader& list, const Entities& entities) {
+    const std::vector<DataReader> parts = list.Items();
+    for (const auto& [name, kind] : kChestSceneEntities) {
+        const auto part = std::ranges::find_if(parts, [&](const DataReader& p) { return p["Name"].String() == name; });
+        if (part == parts.end()) list.Fail(Format("there is no entity \"%s\"", name));
+        if ((*part)["Kind"].String() != kind) (*part)["Kind"].Fail(Format("expected \"%s\"", kind));
         if (kind != "Animated") continue;
-        const DataReader path = entity["Visual"];
-        const auto visual = entities.find(path.String());
-        if (visual == entities.end()) path.Fail(Format("there is no entity \"%s\"", path.String()));
-        CheckVisual(visual->second);
+        const DataReader animations = entities.find((*part)["Visual"].String())->second["Animations"];
+        for (const std::string_view clip : kChestClipNames) {
+            const auto named = [&](const DataReader& animation) { return animation["Name"].String() == clip; };
+            if (std::ranges::none_of(animations.Items(), named)) {
+                animations.Fail(Format("there is no animation \"%s\"", clip));
+            }
+        }
     }
 }
 
@@ -105,13 +126,28 @@ void AddClips(const ContentFolder& content) {
 }
 
 void CheckPrefabDefinitions(const ContentFolder& content) {
-    std::map<std::string, DataReader> entities;
+    Entities entities;
     for (const DataReader& file : content.ReadAll("data/definitions")) {
         for (auto& [path, entity] : file.Members()) entities.emplace(path, entity);
     }
-    for (const auto& [path, entity] : entities) {
-        if (entity.Find("Entities")) CheckPrefab(entity, entities);
+    // Only the chest's prefab: the others are a game team's, for scenes of its own.
+    const auto missing = [&](std::string_view what) {
+        return ContentError(Format("%s: %s is missing", content.PathOf("data/definitions"), what));
+    };
+    const auto prefab = entities.find(kChestPrefabPath);
+    if (prefab == entities.end()) throw missing(Format("\"%s\"", kChestPrefabPath));
+    const auto container = std::ranges::find_if(entities, [](const auto& entry) {
+        return std::string_view(entry.first).substr(entry.first.rfind('/') + 1) == kChestTemplateName;
+    });
+    if (container == entities.end()) throw missing(Format("an entity named \"%s\"", kChestTemplateName));
+
+    const DataReader list = prefab->second["Entities"];
+    const int capacity = container->second["Capacity"].Int();
+    if (std::ssize(list.Items()) > capacity) {
+        list.Fail(Format("expected at most %d entities, as %s has room for no more", capacity, container->first));
     }
+    for (const DataReader& entity : list.Items()) CheckEntity(entity, entities);
+    CheckSceneEntities(list, entities);
 }
 
 }  // namespace quartermile

@@ -15,8 +15,9 @@ ClipEntry ReadClipEntry(const DataReader& entry);
 /// keys `[frame, x, y, z]` or `[frame, x, y, z, pitch, roll, yaw]` in metres and degrees. The last key ends the clip.
 void AddClips(const ContentFolder& content);
 
-/// Checks what a scene reads of a prefab of data/definitions/, that is an entity with "Entities", and of the visuals
-/// that they name, as a scene reads it only when it is shown. Follows `AddClips`. Throws `ContentError`.
+/// Checks what the chest scene reads of data/definitions/: its prefab, the room of the prefab's template, the prefab's
+/// entities and the visuals that they name, as the scene reads some only when it is shown. Follows `AddClips`. Throws
+/// `ContentError`.
 void CheckPrefabDefinitions(const ContentFolder& content);
 
 }  // namespace quartermile

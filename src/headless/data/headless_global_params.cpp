@@ -40,9 +40,9 @@ HeadlessGlobalParams::HeadlessGlobalParams(const ContentFolder& content) {
     for (const DataReader& file : content.ReadAll("data/params")) {
         for (const auto& [key, value] : file.Members()) {
             const Value read = ReadValue(value);
+            // A key of the game's own is of its kind; others are a game team's, for code of its own.
             const auto known = std::ranges::find(kParamKeys, key, &ParamKey::name);
-            if (known == std::end(kParamKeys)) value.Fail("the game reads no such key");
-            if (read.index() != static_cast<std::size_t>(known->kind)) {
+            if (known != std::end(kParamKeys) && read.index() != static_cast<std::size_t>(known->kind)) {
                 value.Fail(Format("expected %s", kKindNames[static_cast<int>(known->kind)]));
             }
             if (!values_.emplace(key, read).second) value.Fail("is also defined in another file");

@@ -79,7 +79,8 @@ inline constexpr ParamKey kParamKeys[] = {
     {"WheelieMaxDurationCoefficient", ParamKind::Pair},
 };
 
-/// Tuning values by key: one of its kind for every key of `kParamKeys`. Reading another fails an assertion.
+/// Tuning values by key: one of its kind for every key of `kParamKeys`, and any others that the content adds. Reading a
+/// key that is not there, or as another kind, fails an assertion.
 class GlobalParams : public Service<GlobalParams> {
 public:
     virtual bool GetBoolParam(std::string_view key) const = 0;

@@ -92,6 +92,14 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
          R"(/libOpenChest/chest_open_container.Entities[1].Kind: expected one of "Animated")"},
         {"definitions/chest_scene.json", "/~1libOpenChest~1chest_visual/Animations/0/Clip", R"("chest/x")",
          "/libOpenChest/chest_visual.Animations[0].Clip: there is no such clip"},
+        {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/6/Kind", R"("Camera")",
+         R"(/libOpenChest/chest_open_container.Entities[6].Kind: expected "Light")"},
+        {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/7/Name", R"("x")",
+         R"(/libOpenChest/chest_open_container.Entities: there is no entity "chest_particles")"},
+        {"definitions/chest_scene.json", "/~1libOpenChest~1chest_visual/Animations/1/Name", R"("chest_opens")",
+         R"(/libOpenChest/chest_visual.Animations: there is no animation "chest_open")"},
+        {"definitions/chest_scene.json", "/~1templates~1Container/Capacity", "7",
+         "/libOpenChest/chest_open_container.Entities: expected at most 7 entities"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         Json document = Json::parse(folder_.Read("data/" + file));
@@ -138,7 +146,6 @@ TEST_F(DamagedContentTest, EveryParamThatTheGameReadsIsCheckedAtTheStart) {
     } cases[] = {
         {"FinishCameraHeight", nullptr, R"(data/params: "FinishCameraHeight" is missing)"},
         {"FinishCameraHeight", {1, 2}, file + ": FinishCameraHeight: expected a number"},
-        {"FinishCameraHight", 1.2, file + ": FinishCameraHight: the game reads no such key"},
     };
     for (const auto& [key, value, error] : cases) {
         Json document = shipped;
@@ -151,7 +158,19 @@ TEST_F(DamagedContentTest, EveryParamThatTheGameReadsIsCheckedAtTheStart) {
     }
 }
 
+TEST_F(DamagedContentTest, WhatOnlyAGameTeamsOwnCodeReadsIsTaken) {
+    folder_.Write("data/definitions/team.json",
+                  R"({"/team/garage_scene": {"Entities": [{"Name": "lift", "Kind": "Mesh"}]}})");
+    folder_.Write("data/params/team.json", R"({"TeamZoomLimits": [0.5, 2]})");
+    EXPECT_EQ(StartError(), "the game started");
+}
+
 TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
+    Json scene = Json::parse(folder_.Read("data/definitions/chest_scene.json"));
+    scene.erase("/templates/Container");
+    EXPECT_THAT(StartErrorWith("data/definitions/chest_scene.json", scene.dump()),
+                HasSubstr(R"(data/definitions: an entity named "Container" is missing)"));
+
     std::filesystem::remove(folder_.GetPath() / "data/chests.json");
     EXPECT_THAT(StartError(), HasSubstr("data/chests.json: no such file"));
 

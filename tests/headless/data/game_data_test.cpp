@@ -71,6 +71,8 @@ TEST_F(GameDataTest, LevelsAndTuningFollowTheirFiles) {
     cameras.update(Json::parse(R"({"ShiftingCameraZoomEnabled": false, "FinishCameraHeight": 2, "CameraPitch": [1, 2],
         "TrafficDodgeLeftOffset": [1, 2, 3], "CameraHorizontalTargetOffsetInterp": "Smooth"})"));
     folder.Write("data/params/cameras.json", cameras.dump());
+    // Keys that only a game team's own code reads.
+    folder.Write("data/params/team.json", R"({"TeamZoomEnabled": true, "TeamZoomLimits": [0.5, 2]})");
     options_.contentDirectory = folder.GetPath();
     Start();
 
@@ -87,6 +89,8 @@ TEST_F(GameDataTest, LevelsAndTuningFollowTheirFiles) {
     EXPECT_EQ(params.GetVec2Param("CameraPitch"), (Vec2{1, 2}));
     EXPECT_EQ(params.GetVec3Param("TrafficDodgeLeftOffset"), (Vec3{1, 2, 3}));
     EXPECT_EQ(params.GetEnumParam("CameraHorizontalTargetOffsetInterp"), Easing::Smooth);
+    EXPECT_TRUE(params.GetBoolParam("TeamZoomEnabled"));
+    EXPECT_EQ(params.GetVec2Param("TeamZoomLimits"), (Vec2{0.5, 2}));
 }
 
 TEST_F(GameDataTest, EveryOpponentOfATrackIsDrawnAndNoneIsAboveItsRecommendation) {
