@@ -78,9 +78,9 @@ std::shared_ptr<Control> FindTouchable(std::string_view path) {
     if (touchable.size() == 1) return touchable.front();
     if (touchable.empty()) throw CommandError(Format("%s is %s", path, reason ? ToString(*reason) : "not a control"));
     std::string choices;
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     for (const auto& control : touchable) choices += " " + ShortestPath(*control, touchable);
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     throw CommandError(Format("%s is ambiguous:%s", path, choices));
 }
 

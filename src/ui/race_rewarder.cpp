@@ -121,9 +121,9 @@ private:
         for (const auto& prize : ConsolationPrizeManager::GetInstance().GetPrizes()) {
             if (prize->IsCompleted()) total += prize->GetEarnedAmount();
         }
-        QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+        QUARTERMILE_GCC_FALSE_UNINITIALIZED_WARNING_BEGIN
         rewards->push_back({RewardItemType::SoftCurrency, total});
-        QUARTERMILE_GCC_FALSE_WARNINGS_END
+        QUARTERMILE_GCC_FALSE_WARNING_END
 
         const auto mainSoftCurrency = std::ranges::find_if(events_, [](const RewardObtainedEvent& event) {
             return event.source == RewardIncomeSource::MainRaceReward &&

@@ -32,9 +32,9 @@ void CheckWhatThePlayerSees(const Status& status) {
     }
     auto& screens = ScreenManager::GetInstance();
     screens.ForceLayout();
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     const std::string text = " " + TextOf(*screens.GetRootWidget()) + " ";
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     for (const std::string_view mark : kMarksOfABrokenText) {
         if (text.find(mark) == std::string::npos) continue;
         ChildProcess::Fail(Format("%s shows \"%s\":\n%s", status.state, mark, text));

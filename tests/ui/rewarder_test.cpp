@@ -69,11 +69,11 @@ TEST_F(RewarderTest, CreditsEveryKindOfItemSilentlyButNotTheBlueprintsOfAChest) 
 }
 
 TEST_F(RewarderTest, AWinPaysOnceAndAnnouncesTheConsolationWithItsCoinsBeforeTheChestOpens) {
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_UNINITIALIZED_WARNING_BEGIN
     const Reward helmet{.type = Reward::Type::Helmet, .helmetId = GameData::GetInstance().GetHelmets().back().helmetId};
     const Reward trail{.type = Reward::Type::NitroEffect,
                        .nitroEffectId = GameData::GetInstance().GetNitroEffects().back().nitroEffectId};
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     const std::vector reward{helmet, SoftCurrencyReward(500), ChestReward(), trail};
     std::string order;
     ListenerGroup listeners;

@@ -18,18 +18,18 @@ constexpr int kLeastRewardItems = 2;
 TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataReader& season) {
     data["reward"].Items(kLeastRewardItems);
     TrackData track = ReadTrack(data, type);
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     track.title = "$" + ReadTextKey(season["title"]);
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     track.tovraFile = season["level"].String();
     return track;
 }
 
 SeasonData ReadSeason(const DataReader& data) {
     SeasonData season;
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     season.title = "$" + ReadTextKey(data["title"]);
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     for (const DataReader& track : data["ladder"].Items(1)) {
         season.ladderTracks.push_back(ReadCareerTrack(track, TrackType::Normal, data));
     }

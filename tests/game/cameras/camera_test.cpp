@@ -36,9 +36,9 @@ void CameraTest::StartTuned(std::string_view keys) {
     content_.CopyShippedContent();
     auto tuning = nlohmann::json::parse(content_.Read(kFile));
     tuning.update(nlohmann::json::parse(kRoundTuning));
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     tuning.update(nlohmann::json::parse("{" + std::string(keys) + "}"));
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     content_.Write(kFile, tuning.dump());
     options_.contentDirectory = content_.GetPath();
     RaceTest::SetUp();

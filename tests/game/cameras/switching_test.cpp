@@ -47,9 +47,9 @@ protected:
         std::string cameras;
         ListenerGroup listeners;
         listeners.Add<LateUpdateEvent>(Hosted<HostEvents>(), [&] {
-            QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+            QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
             if (!cameras.ends_with(Current())) cameras += (cameras.empty() ? "" : " ") + Current();
-            QUARTERMILE_GCC_FALSE_WARNINGS_END
+            QUARTERMILE_GCC_FALSE_WARNING_END
             const auto [position, turn, fov] = Director().GetView().value();
             ASSERT_TRUE(std::isfinite(Length(position) + turn.x + turn.y + turn.z + turn.w + fov)) << Current();
             slowestTime_ = std::min(slowestTime_, GetTimeScale());
@@ -121,9 +121,9 @@ TEST_F(CameraSwitchingTest, EmptyRangesLeaveEveryPoseANumber) {
 }
 
 TEST_F(CameraSwitchingTest, EmptyRangesLeaveEveryExperimentalPoseANumber) {
-    QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+    QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     StartTuned(std::string(kEmptyRanges) + "," + std::string(kExperimental));
-    QUARTERMILE_GCC_FALSE_WARNINGS_END
+    QUARTERMILE_GCC_FALSE_WARNING_END
     EXPECT_EQ(FilmRace(), "start experimental finish");
 }
 

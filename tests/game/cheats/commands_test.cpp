@@ -411,9 +411,9 @@ protected:
         std::string trail;
         for (int step = 0; step < 40; ++step) {
             if (State() == "RaceResults" && Stats().finishedRacesCount > racesBefore) return;
-            QUARTERMILE_GCC_FALSE_WARNINGS_BEGIN
+            QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
             trail += " " + State();
-            QUARTERMILE_GCC_FALSE_WARNINGS_END
+            QUARTERMILE_GCC_FALSE_WARNING_END
             if (IsThereARaceToRide()) Play("drive");
             const auto wayOn = std::ranges::find_if(kWaysOn, [this](const char* id) { return CanTap(id); });
             if (wayOn != std::end(kWaysOn)) {
