@@ -59,7 +59,7 @@ void AddPlain(PlainListeners& plain, Receiver& receiver, bool otherKind) {
 
 void AddListener(ListenerGroup& group, EventTarget& target, Receiver& receiver, bool isMethod) {
     if (isMethod) {
-        group.Add(target, &receiver, &Receiver::OnTick);
+        group.Add<&Receiver::OnTick>(target, &receiver);
     } else {
         group.Add<Tick>(target, [&receiver](const Tick& tick) { receiver.OnTick(tick); });
     }
@@ -96,8 +96,8 @@ void AddRemove(benchmark::State& state, bool isMethod) {
     ListenerGroup one;
     if (isMethod) {
         Measure(state, [&] {
-            one.Add(target, &added, &Receiver::OnTick);
-            one.Remove(target, &added, &Receiver::OnTick);
+            one.Add<&Receiver::OnTick>(target, &added);
+            one.Remove<&Receiver::OnTick>(target, &added);
         });
     } else {
         Measure(state, [&] {

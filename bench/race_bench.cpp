@@ -34,7 +34,7 @@ void WholeRace(benchmark::State& state) {
 class QuietFrameWatcher : private EventReceiver {
 public:
     QuietFrameWatcher() {
-        listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &QuietFrameWatcher::OnNextFrame);
+        listeners_.Add<ClockTickedEvent, &QuietFrameWatcher::OnNextFrame>(Hosted<HostEvents>(), this);
         listeners_.Add<PlayerFinishedEvent>(Game::GetInstance(), [this] { finished_ = true; });
         Watch<RaceStartedEvent, CountdownStateChangedEvent, RaceTrackSpawnDecoEvent, OpponentFinishedEvent>(
             Game::GetInstance());

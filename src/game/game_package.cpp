@@ -22,13 +22,13 @@ void OnShutdown(const GameShutdownEvent&) {
 
 void AddGlobalListeners(ListenerGroup& listeners) {
     Game& game = Game::GetInstance();
-    listeners.Add(game, OnShutdown);
-    listeners.Add(game, OnLevelLoaded);
-    listeners.Add(game, OnLevelUnload);
-    listeners.Add(game, OnRaceTrackSpawnDeco);
-    listeners.Add(game, Cheat::OnDebugCommandReceived);
-    listeners.Add(game, OnChestSceneStateEnter, false);
-    listeners.Add(game, OnChestSceneStateLeave, false);
+    listeners.Add<&OnShutdown>(game);
+    listeners.Add<&OnLevelLoaded>(game);
+    listeners.Add<&OnLevelUnload>(game);
+    listeners.Add<&OnRaceTrackSpawnDeco>(game);
+    listeners.Add<&Cheat::OnDebugCommandReceived>(game);
+    listeners.Add<&OnChestSceneStateEnter>(game, false);
+    listeners.Add<&OnChestSceneStateLeave>(game, false);
 }
 
 void PreloadChest() { GamePackage::GetInstance().ChestContainer = CloneChestContainer(); }

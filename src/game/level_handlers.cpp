@@ -31,23 +31,23 @@ void OnNitroActivated(const NitroActivatedEvent&) {
 
 void OnGameLoaded() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
-    listeners.Add(Game::GetInstance(), OnPlayerFinished);
+    listeners.Add<&OnPlayerFinished>(Game::GetInstance());
     SetTimeScale(1);
     EnableMotionBlur(true);
     ConfigureFinishTriggers();
     ConfigurePlayerAnimators();
     FillCameraContainer();
-    listeners.Add(*Race().player, OnNitroActivated);
-    listeners.Add(Game::GetInstance(), OnStartCameraFinished);
+    listeners.Add<&OnNitroActivated>(*Race().player);
+    listeners.Add<&OnStartCameraFinished>(Game::GetInstance());
 }
 
 void OnGameUnload() {
     ListenerGroup& listeners = GamePackage::GetInstance().listeners;
-    listeners.Remove(Game::GetInstance(), OnPlayerFinished);
+    listeners.Remove<&OnPlayerFinished>(Game::GetInstance());
     ClearPlayerAnimators();
     StopCameraSwitching();
-    listeners.Remove(*Race().player, OnNitroActivated);
-    listeners.Remove(Game::GetInstance(), OnStartCameraFinished);
+    listeners.Remove<&OnNitroActivated>(*Race().player);
+    listeners.Remove<&OnStartCameraFinished>(Game::GetInstance());
     // A race that is left in slow motion must not slow the menus.
     SetTimeScale(1);
 }

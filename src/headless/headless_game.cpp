@@ -9,7 +9,7 @@
 namespace quartermile {
 
 HeadlessGame::HeadlessGame(World& world) : world_(world) {
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessGame::OnClockTicked);
+    listeners_.Add<ClockTickedEvent, &HeadlessGame::OnClockTicked>(Hosted<HostEvents>(), this);
 }
 
 void HeadlessGame::ShowCannotGoBackMessage() { Notify(Localize("STR_CANNOT_GO_BACK")); }

@@ -25,8 +25,8 @@ void Online_OnGameShutdown(const GameShutdownEvent&) {
 
 void LoadOnlinePackage() {
     ListenerGroup& listeners = OnlinePackage::GetInstance().listeners;
-    listeners.Add(Game::GetInstance(), Online_OnUserNameChangedEvent);
-    listeners.Add(Game::GetInstance(), Online_OnGameShutdown);
+    listeners.Add<&Online_OnUserNameChangedEvent>(Game::GetInstance());
+    listeners.Add<&Online_OnGameShutdown>(Game::GetInstance());
 
     Cheat::RegisterDebugCommandHandler("Force to post player entry to leaderboard", PostProfileStatisticToLeaderboard);
 }

@@ -50,7 +50,7 @@ BlackMarketLayout::BlackMarketLayout(WidgetPtr root)
       refreshBtn_(root_->Require<ButtonBox>("refresh_btn")),
       refreshTimer_(root_->Require<TextLabel>("timer")) {
     for (const auto& [rarity, id] : kCardTemplateIds) cardTemplates_[rarity] = root_->Require(id);
-    listeners_.Add<ButtonBoxReleasedEvent>(*refreshBtn_, this, &BlackMarketLayout::OnButtonRefreshReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &BlackMarketLayout::OnButtonRefreshReleased>(*refreshBtn_, this);
     ShowPrice(*offerWidget_->Require("top"), Prices().GetRefreshCost());
 }
 
@@ -59,7 +59,7 @@ void BlackMarketLayout::DidLoad() {
     WriteLog("Black Market Layout here!");
     RefreshCenterLayout();
     RefreshOfferWidget();
-    listeners_.Add<BlackMarketUpdateEvent>(*this, this, &BlackMarketLayout::OnBlackMarketUpdate);
+    listeners_.Add<BlackMarketUpdateEvent, &BlackMarketLayout::OnBlackMarketUpdate>(*this, this);
 }
 
 void BlackMarketLayout::WillUnload() {
@@ -107,7 +107,7 @@ void BlackMarketLayout::GenerateCards() {
 
         const ButtonPtr& button = cardButtons_.emplace_back(tile->Require<ButtonBox>("card_btn"));
         button->SetUserData(index);
-        cardListeners_.Add(*button, this, &BlackMarketLayout::OnButtonContainerPressed);
+        cardListeners_.Add<&BlackMarketLayout::OnButtonContainerPressed>(*button, this);
     }
 }
 
@@ -137,7 +137,7 @@ void BlackMarketLayout::RefreshOfferWidget() {
 
         for (const ButtonPtr& button : {offer.buyOn, offer.buyOff}) {
             button->SetUserData(index);
-            offerListeners_.Add(*button, this, &BlackMarketLayout::OnButtonBuyReleased);
+            offerListeners_.Add<&BlackMarketLayout::OnButtonBuyReleased>(*button, this);
         }
         RefreshOfferBuyButton(offer);
 

@@ -48,7 +48,7 @@ UpgradeCardWidget::UpgradeCardWidget(WidgetPtr tile, UpgradeCard shownCard)
 }
 
 void UpgradeCardWidget::Subscribe() {
-    listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &UpgradeCardWidget::OnReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &UpgradeCardWidget::OnReleased>(*button, this);
 }
 
 void UpgradeCardWidget::Unsubscribe() { listeners_.Clear(); }

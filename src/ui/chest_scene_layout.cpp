@@ -14,7 +14,7 @@ public:
 
     void DidLoad() override {
         tapHint_ = root_->Require("m");
-        listeners_.Add<TouchSensorReleasedEvent>(*this, this, &ChestSceneLayout::OnSensorReleased, false);
+        listeners_.Add<TouchSensorReleasedEvent, &ChestSceneLayout::OnSensorReleased>(*this, this, false);
     }
 
 private:

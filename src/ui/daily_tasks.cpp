@@ -73,7 +73,7 @@ private:
         button.Require<TextLabel>("Label")->SetText(info.redirectionButtonText);
         button.Require<Picture>("icon")->SetSprite(info.redirectionButtonIcon.value_or(Sprite()));
         triggerName_ = info.triggerName;
-        listeners_.Add<ButtonBoxReleasedEvent>(button, this, &PerTaskLayout::OnRedirectionButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &PerTaskLayout::OnRedirectionButtonReleased>(button, this);
     }
 
     void OnRedirectionButtonReleased() { GameLogic::EmitTrigger(triggerName_); }

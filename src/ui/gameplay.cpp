@@ -16,7 +16,7 @@ class ShiftButtonsWidget final : public EventReceiver {
 public:
     explicit ShiftButtonsWidget(const Widget& root)
         : shiftDown_(root.Require("shift_down_btn")), shiftUp_(root.Require("shift_up_btn")) {
-        listeners_.Add(*Race().player, this, &ShiftButtonsWidget::OnShiftFinished);
+        listeners_.Add<&ShiftButtonsWidget::OnShiftFinished>(*Race().player, this);
     }
 
 private:

@@ -51,10 +51,10 @@ void GamePlayTutorialLayout::DidLoad() {
     for (const auto& [parent, id] : kHints) AddState(parent.empty() ? *root_ : *root_->Require(parent), id);
     root_->Require("state_10")->SetVisible(false);
 
-    listeners_.Add<ButtonBoxPressedEvent>(*root_->Require("state_1")->Require("final")->Require("continue_btn"), this,
-                                          &GamePlayTutorialLayout::OnContinueButtonPressed);
-    listeners_.Add<ButtonBoxPressedEvent>(*root_->Require("state_9")->Require("restart_btn"), this,
-                                          &GamePlayTutorialLayout::OnRestartButtonPressed);
+    listeners_.Add<ButtonBoxPressedEvent, &GamePlayTutorialLayout::OnContinueButtonPressed>(
+        *root_->Require("state_1")->Require("final")->Require("continue_btn"), this);
+    listeners_.Add<ButtonBoxPressedEvent, &GamePlayTutorialLayout::OnRestartButtonPressed>(
+        *root_->Require("state_9")->Require("restart_btn"), this);
 }
 
 void GamePlayTutorialLayout::SetState(int state) {

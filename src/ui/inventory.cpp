@@ -51,8 +51,8 @@ private:
         tile->SetId("inventory_chest_clone");
         tile->Require("quantity")->Require<TextLabel>("Label")->SetText(Format("%u", count));
         chestsGrid_->AddChild(tile);
-        listeners_.Add<ButtonBoxReleasedEvent>(*tile->Require<ButtonBox>("open_chest_btn"), this,
-                                               &InventoryLayout::OnChestOpenButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &InventoryLayout::OnChestOpenButtonReleased>(
+            *tile->Require<ButtonBox>("open_chest_btn"), this);
     }
 
     void OnChestOpenButtonReleased() {

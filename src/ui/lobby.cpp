@@ -36,9 +36,9 @@ public:
         SetPromoCorner(*TopBar::GetInstance().profileButton,
                        AchievementManager::GetInstance().ThereAreAchievementsToClaim() && IS_DLC_LOADED());
 
-        listeners_.Add<InternetConnectedEvent>(Game::GetInstance(), this, &LobbyLayout::OnInternetTurned);
-        listeners_.Add<InternetConnectionLostEvent>(Game::GetInstance(), this, &LobbyLayout::OnInternetTurned);
-        listeners_.Add(*this, this, &LobbyLayout::OnButtonContainerReleased);
+        listeners_.Add<InternetConnectedEvent, &LobbyLayout::OnInternetTurned>(Game::GetInstance(), this);
+        listeners_.Add<InternetConnectionLostEvent, &LobbyLayout::OnInternetTurned>(Game::GetInstance(), this);
+        listeners_.Add<&LobbyLayout::OnButtonContainerReleased>(*this, this);
 
         if (!Build().VERSION_IS_FREEMIUM) InitializeDownloadButton();
         InitializeBlackMarketContainer();
@@ -56,7 +56,7 @@ private:
         if (IS_DLC_LOADED()) {
             button->SetEnabled(false);
         } else {
-            listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &LobbyLayout::OnDownloadPressed);
+            listeners_.Add<ButtonBoxReleasedEvent, &LobbyLayout::OnDownloadPressed>(*button, this);
         }
     }
 
@@ -90,7 +90,7 @@ private:
 
     void InitializeMenuButtons() {
         const ButtonPtr leaderboardButton = root_->Require<ButtonBox>("leaderboard_btn");
-        listeners_.Add<ButtonBoxReleasedEvent>(*leaderboardButton, this, &LobbyLayout::OnLeaderboardButtonPressed);
+        listeners_.Add<ButtonBoxReleasedEvent, &LobbyLayout::OnLeaderboardButtonPressed>(*leaderboardButton, this);
 
         SetPromoCorner(*root_->Require("garage_btn"), false);
         SetPromoCorner(*root_->Require("career_btn"), false);

@@ -24,8 +24,8 @@ public:
         const ButtonPtr currencyButton = root_->Require<ButtonBox>("shop_currency_btn");
         if (!Build().VERSION_IS_FREEMIUM) currencyButton->SetReadonly(true);
 
-        listeners_.Add(*root_, this, &TopBarLayout::OnButtonReleased, false);
-        listeners_.Add(Game::GetInstance(), this, &TopBarLayout::OnProfileReset);
+        listeners_.Add<&TopBarLayout::OnButtonReleased>(*root_, this, false);
+        listeners_.Add<&TopBarLayout::OnProfileReset>(Game::GetInstance(), this);
 
         root_->Require<ButtonBox>("league")->SetReadonly(true);
         UpdateLevelProgress();

@@ -38,16 +38,16 @@ void AnimatorEventSubscriber::Subscribe() {
     WheelieEffect* wheelie = bikeAnimator_.wheelieEffect.get();
     Racer& racer = *bikeAnimator_.GetBike();
 
-    listeners_.Add<RaceStartedEvent>(game, this, &Self::OnRaceStart);
-    listeners_.Add<IntroCinematicSkippedEvent>(game, this, &Self::OnStartCinematicSkipped);
-    listeners_.Add(game, this, &Self::OnCountdownStateChanged);
-    listeners_.Add(baseLayer, &dodge, &TrafficDodgeBehaviour::OnClipStateChanged);
-    listeners_.Add(baseLayer, &changeListener_, &BikeAnimationChangeListener::OnBaseLayerStateChanged);
-    listeners_.Add(dodge, wheelie, &WheelieEffect::OnTrafficDodgeStateChanged);
-    listeners_.Add(dodge, this, &Self::OnTrafficDodgeStateChanged);
-    listeners_.Add<TrafficCarPassedEvent>(dodge, this, &Self::OnTrafficCarPassed);
-    listeners_.Add(racer, wheelie, &WheelieEffect::OnGearBoxShift);
-    listeners_.Add<GearBoxShiftBeginEvent>(racer, this, &Self::OnGearBoxShift);
+    listeners_.Add<RaceStartedEvent, &Self::OnRaceStart>(game, this);
+    listeners_.Add<IntroCinematicSkippedEvent, &Self::OnStartCinematicSkipped>(game, this);
+    listeners_.Add<&Self::OnCountdownStateChanged>(game, this);
+    listeners_.Add<&TrafficDodgeBehaviour::OnClipStateChanged>(baseLayer, &dodge);
+    listeners_.Add<&BikeAnimationChangeListener::OnBaseLayerStateChanged>(baseLayer, &changeListener_);
+    listeners_.Add<&WheelieEffect::OnTrafficDodgeStateChanged>(dodge, wheelie);
+    listeners_.Add<&Self::OnTrafficDodgeStateChanged>(dodge, this);
+    listeners_.Add<TrafficCarPassedEvent, &Self::OnTrafficCarPassed>(dodge, this);
+    listeners_.Add<&WheelieEffect::OnGearBoxShift>(racer, wheelie);
+    listeners_.Add<GearBoxShiftBeginEvent, &Self::OnGearBoxShift>(racer, this);
 }
 
 void AnimatorEventSubscriber::Unsubscribe() { listeners_.Clear(); }

@@ -29,7 +29,7 @@ public:
         bikeAnimator_->Init();
         characterAnimator_->Init();
         subscriber_.Subscribe();
-        listeners_.Add<BikeUnloadEvent>(*racer_, this, &AnimatorTask::OnBikeUnload);
+        listeners_.Add<BikeUnloadEvent, &AnimatorTask::OnBikeUnload>(*racer_, this);
     }
 
 private:

@@ -96,10 +96,10 @@ public:
         particles_->visible = false;
 
         camera->SetFocusTarget(decoration_);
-        listeners_.Add<ChestSceneSensorReleasedEvent>(Game::GetInstance(), this, &ChestScene::OnTap, false);
+        listeners_.Add<ChestSceneSensorReleasedEvent, &ChestScene::OnTap>(Game::GetInstance(), this, false);
         director.SetCamera(camera, 0);
         PlayAnimation(ChestSceneAnimation::Idle);
-        listeners_.Add(Game::GetInstance(), this, &ChestScene::OnDeviceKey);
+        listeners_.Add<&ChestScene::OnDeviceKey>(Game::GetInstance(), this);
     }
 
     void Destroy() {
@@ -143,7 +143,7 @@ private:
 
         currentAnimation_ = kind;
         channel_ = decoration_->animator.PlayAnimation(entry->animation, entry->looped, true);
-        listeners_.Add<ClipEndedEvent>(*channel_, this, &ChestScene::OnClipEnded, false);
+        listeners_.Add<ClipEndedEvent, &ChestScene::OnClipEnded>(*channel_, this, false);
         if (opens) particleTasks_.Start<DelayedTask>(std::make_shared<ParticleBurstTask>(particles_), kBurstDelay);
     }
 

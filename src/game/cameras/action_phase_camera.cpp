@@ -13,7 +13,7 @@ ActionPhaseCamera::ActionPhaseCamera() : player_(Race().player), enemy_(Race().e
     maxFrameTime_ = params.GetFloatParam("ExperimentalCameraMaxFrameTime");
 
     PickNextState(Race().player->position.y - Race().enemy->position.y);
-    listeners_.Add(*Race().player, &zoomEffect_, &ShiftingZoomEffect::OnGearBoxShift);
+    listeners_.Add<&ShiftingZoomEffect::OnGearBoxShift>(*Race().player, &zoomEffect_);
 }
 
 void ActionPhaseCamera::Update() {

@@ -57,7 +57,7 @@ void ConfigureFinishTriggers() {
     const SceneEntityPtr finishCameraTrigger = FindTrigger(kFinishCameraTrigger);
     Assert(finishCameraTrigger != nullptr, "a level with an EndRaceTrigger needs a FinishCameraTrigger");
     ReinitFinishCameraTrigger(*finishCameraTrigger, endRaceTrigger->position);
-    CameraSwitching::GetInstance().listeners.Add(*finishCameraTrigger, OnEnterFinishCameraTrigger);
+    CameraSwitching::GetInstance().listeners.Add<&OnEnterFinishCameraTrigger>(*finishCameraTrigger);
 }
 
 void FillCameraContainer() {

@@ -43,7 +43,7 @@ void ShiftingCamera::BuildEffectChain() {
     if (params.GetBoolParam("ShiftingCameraZoomEnabled")) {
         const auto zoom = AddEffect<ShiftingZoomEffect>();
         zoom->Reset();
-        listeners_.Add(*Race().player, zoom.get(), &ShiftingZoomEffect::OnGearBoxShift);
+        listeners_.Add<&ShiftingZoomEffect::OnGearBoxShift>(*Race().player, zoom.get());
     }
 
     nitroBreakawayEffect_ = AddEffect<NitroBreakawayEffect>();

@@ -44,10 +44,10 @@ void GameInput_GameShutdown(const GameShutdownEvent&) {
 void LoadInputPackage() {
     Game& game = Game::GetInstance();
     ListenerGroup& listeners = GameInput::GetInstance().listeners;
-    listeners.Add(game, GameInput_Setup);
-    listeners.Add(game, GameInput_OnRaceStarted);
-    listeners.Add(game, GameInput_OnCountdownStateChanged);
-    listeners.Add(game, GameInput_GameShutdown);
+    listeners.Add<&GameInput_Setup>(game);
+    listeners.Add<&GameInput_OnRaceStarted>(game);
+    listeners.Add<&GameInput_OnCountdownStateChanged>(game);
+    listeners.Add<&GameInput_GameShutdown>(game);
 }
 
 }  // namespace quartermile

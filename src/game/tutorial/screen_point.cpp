@@ -23,14 +23,14 @@ void ScreenPoint::Destroy() {
     OnDestroy();
 }
 
-void ScreenPoint::AwaitScreen() { listeners_.Add(Game::GetInstance(), this, &ScreenPoint::OnScreenAttached); }
+void ScreenPoint::AwaitScreen() { listeners_.Add<&ScreenPoint::OnScreenAttached>(Game::GetInstance(), this); }
 
 void ScreenPoint::TakeScreen(LayoutPtr screen) {
     Assert(screen != nullptr, "a tutorial point was given no screen");
     LogHandler("OnLayoutAttached");
     LogTagged("Layout attached");
     layout_ = std::move(screen);
-    awaitedDetach_.Add(Game::GetInstance(), this, &ScreenPoint::OnScreenDetached);
+    awaitedDetach_.Add<&ScreenPoint::OnScreenDetached>(Game::GetInstance(), this);
     OnLayoutAttached();
 }
 
@@ -61,7 +61,7 @@ void ScreenPoint::EnterState(Entries entries) {
 }
 
 void ScreenPoint::OnScreenAttached(const ScreenAttachedEvent& event) {
-    listeners_.Remove(Game::GetInstance(), this, &ScreenPoint::OnScreenAttached);
+    listeners_.Remove<&ScreenPoint::OnScreenAttached>(Game::GetInstance(), this);
     TakeScreen(event.layout);
 }
 

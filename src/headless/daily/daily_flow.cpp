@@ -39,7 +39,7 @@ DailyFlow::DailyFlow() {
     machine.AddCondition("dailyChestWasClaimed",
                          [] { return Hosted<HeadlessDailyRewardsManager>().WasChestClaimed(); });
 
-    listeners_.Add<LateUpdateEvent>(Hosted<HostEvents>(), this, &DailyFlow::OnLateUpdate);
+    listeners_.Add<LateUpdateEvent, &DailyFlow::OnLateUpdate>(Hosted<HostEvents>(), this);
 }
 
 void DailyFlow::OnLateUpdate() {

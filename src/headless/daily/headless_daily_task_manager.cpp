@@ -51,8 +51,8 @@ HeadlessDailyTaskManager::HeadlessDailyTaskManager(const ContentFolder& content)
         if (path.starts_with("/daily_tasks/")) CheckDefinition(entity);
     }
     Hosted<SaveManager>().Add("dailyTasks", *this);
-    listeners_.Add<GameStartingEvent>(Hosted<HostEvents>(), this, &HeadlessDailyTaskManager::OnGameStarting);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessDailyTaskManager::RenewIfDue);
+    listeners_.Add<GameStartingEvent, &HeadlessDailyTaskManager::OnGameStarting>(Hosted<HostEvents>(), this);
+    listeners_.Add<ClockTickedEvent, &HeadlessDailyTaskManager::RenewIfDue>(Hosted<HostEvents>(), this);
 }
 
 HeadlessDailyTaskManager::~HeadlessDailyTaskManager() { SetEnabled(false); }

@@ -36,8 +36,8 @@ HeadlessDebugManager::HeadlessDebugManager() {
     machine.AddAction("showDebugOverlay", [this] { ShowOverlay(); });
     machine.AddAction("interruptTutorial", [this] { InterruptTutorial(); });
     machine.AddAction("openCheatChest", [] { GameLogic::EmitTrigger("to_GS_OpenChest"); });
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessDebugManager::PassSkippedTime);
-    listeners_.Add<StateEnteringEvent>(Hosted<HostEvents>(), this, &HeadlessDebugManager::ResumeFirstSteps);
+    listeners_.Add<ClockTickedEvent, &HeadlessDebugManager::PassSkippedTime>(Hosted<HostEvents>(), this);
+    listeners_.Add<StateEnteringEvent, &HeadlessDebugManager::ResumeFirstSteps>(Hosted<HostEvents>(), this);
 }
 
 void HeadlessDebugManager::ShowOverlay() {
@@ -49,11 +49,11 @@ void HeadlessDebugManager::ShowOverlay() {
 
     using Self = HeadlessDebugManager;
     Widget& root = *overlay_->GetRoot();
-    overlayListeners_.Add<ButtonBoxReleasedEvent>(*root.Require("close_debug_btn"), this, &Self::HideOverlay);
-    overlayListeners_.Add(*root.Require("debug_commands"), this, &Self::OnCommandReleased);
-    overlayListeners_.Add(root, this, &Self::OnOptionToggled);
-    overlayListeners_.Add(Game::GetInstance(), this, &Self::OnDeviceKey);
-    overlayListeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &Self::HideOverlay);
+    overlayListeners_.Add<ButtonBoxReleasedEvent, &Self::HideOverlay>(*root.Require("close_debug_btn"), this);
+    overlayListeners_.Add<&Self::OnCommandReleased>(*root.Require("debug_commands"), this);
+    overlayListeners_.Add<&Self::OnOptionToggled>(root, this);
+    overlayListeners_.Add<&Self::OnDeviceKey>(Game::GetInstance(), this);
+    overlayListeners_.Add<GameShutdownEvent, &Self::HideOverlay>(Game::GetInstance(), this);
 }
 
 void HeadlessDebugManager::HideOverlay() {

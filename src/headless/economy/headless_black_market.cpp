@@ -46,8 +46,8 @@ HeadlessBlackMarket::HeadlessBlackMarket(const ContentFolder& content) {
 
     Hosted<SaveManager>().Add("market", *this);
     Hosted<StateMachine>().AddAction("UpdateBlackMarket", UpdateScreen);
-    listeners_.Add<GameStartingEvent>(Hosted<HostEvents>(), this, &HeadlessBlackMarket::RefreshIfDue);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessBlackMarket::RefreshIfDue);
+    listeners_.Add<GameStartingEvent, &HeadlessBlackMarket::RefreshIfDue>(Hosted<HostEvents>(), this);
+    listeners_.Add<ClockTickedEvent, &HeadlessBlackMarket::RefreshIfDue>(Hosted<HostEvents>(), this);
 }
 
 bool HeadlessBlackMarket::IsUnlocked() const { return Profile().GetLadderWinsCount() >= ladderWinsToUnlock_; }

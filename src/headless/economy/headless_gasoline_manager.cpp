@@ -35,7 +35,7 @@ HeadlessGasolineManager::HeadlessGasolineManager(const ContentFolder& content) {
     secondsSkippedPerHardCurrency_ = rates["secondsSkippedPerHardCurrency"].Int(1, kHighestRate);
 
     Hosted<SaveManager>().Add("refuels", *this);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessGasolineManager::FinishDueRefuels);
+    listeners_.Add<ClockTickedEvent, &HeadlessGasolineManager::FinishDueRefuels>(Hosted<HostEvents>(), this);
 }
 
 bool HeadlessGasolineManager::IsTankFull(std::string_view bikeId) const {

@@ -135,7 +135,7 @@ HeadlessLeaderboardMgr::HeadlessLeaderboardMgr(const ContentFolder& content) {
     boards_.try_emplace(commonName, commonName, std::move(world), topCount);
     boards_.try_emplace(regionName, regionName, std::move(region), topCount);
 
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessLeaderboardMgr::OnClockTicked);
+    listeners_.Add<ClockTickedEvent, &HeadlessLeaderboardMgr::OnClockTicked>(Hosted<HostEvents>(), this);
 }
 
 HeadlessLeaderboard& HeadlessLeaderboardMgr::GetLeaderboard(std::string_view name, Leaderboard::SortType sortType) {

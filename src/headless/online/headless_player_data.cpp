@@ -56,7 +56,7 @@ DataReader NewPlayerSave() { return {Json::object(), "a new game"}; }
 
 HeadlessPlayerData::HeadlessPlayerData(const ContentFolder& content) : otherDeviceSave_(ReadOtherDeviceSave(content)) {
     AddToStateGraph();
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessPlayerData::OnClockTicked);
+    listeners_.Add<ClockTickedEvent, &HeadlessPlayerData::OnClockTicked>(Hosted<HostEvents>(), this);
 }
 
 std::string HeadlessPlayerData::GetSNSName(SocialCredentialsType network) const {

@@ -29,8 +29,8 @@ HeadlessSocialService::HeadlessSocialService(const ContentFolder& content) {
     connectReward_ = Build().VERSION_IS_FREEMIUM ? hard : soft;
 
     Hosted<SaveManager>().Add("social", *this, SavePolicy::Always);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessSocialService::OnClockTicked);
-    listeners_.Add<InternetConnectionLostEvent>(Game::GetInstance(), this, &HeadlessSocialService::RefuseLogin);
+    listeners_.Add<ClockTickedEvent, &HeadlessSocialService::OnClockTicked>(Hosted<HostEvents>(), this);
+    listeners_.Add<InternetConnectionLostEvent, &HeadlessSocialService::RefuseLogin>(Game::GetInstance(), this);
 }
 
 void HeadlessSocialService::LoginToFacebook() {

@@ -12,8 +12,8 @@ namespace quartermile {
 
 HeadlessProfileManager::HeadlessProfileManager() {
     Hosted<SaveManager>().Add(std::string(kSectionName), *this);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessProfileManager::OnClockTicked);
-    listeners_.Add<RaceDecidedEvent>(Hosted<HostEvents>(), this, &HeadlessProfileManager::OnRaceDecided);
+    listeners_.Add<ClockTickedEvent, &HeadlessProfileManager::OnClockTicked>(Hosted<HostEvents>(), this);
+    listeners_.Add<RaceDecidedEvent, &HeadlessProfileManager::OnRaceDecided>(Hosted<HostEvents>(), this);
     // For the play time, and as the last chance after a write that failed.
     listeners_.Add<GameShutdownEvent>(Game::GetInstance(), [] { Hosted<SaveManager>().MarkChanged(); });
 }

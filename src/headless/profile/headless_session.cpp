@@ -70,8 +70,8 @@ HeadlessSession::HeadlessSession() {
     bikeRatingDifficultyQuotientHard = career.GetDifficultyQuotientHard();
 
     Hosted<SaveManager>().Add("equipment", *this);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessSession::NoticeEquipment);
-    listeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &HeadlessSession::NoticeEquipment);
+    listeners_.Add<ClockTickedEvent, &HeadlessSession::NoticeEquipment>(Hosted<HostEvents>(), this);
+    listeners_.Add<GameShutdownEvent, &HeadlessSession::NoticeEquipment>(Game::GetInstance(), this);
 }
 
 void HeadlessSession::SetupCurrentTrack() {

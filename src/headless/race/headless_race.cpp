@@ -55,11 +55,11 @@ bool IsHeldControl(const Widget& control) {
 
 HeadlessRace::HeadlessRace() {
     HostEvents& host = Hosted<HostEvents>();
-    listeners_.Add(host, this, &HeadlessRace::OnLevelBuilding);
-    listeners_.Add(host, this, &HeadlessRace::OnLevelClearing);
-    listeners_.Add<SimulateEvent>(host, this, &HeadlessRace::OnSimulate);
-    listeners_.Add(Game::GetInstance(), this, &HeadlessRace::OnLevelUnload);
-    listeners_.Add(ControlSchemeManager::GetInstance(), this, &HeadlessRace::OnControlAccepted);
+    listeners_.Add<&HeadlessRace::OnLevelBuilding>(host, this);
+    listeners_.Add<&HeadlessRace::OnLevelClearing>(host, this);
+    listeners_.Add<SimulateEvent, &HeadlessRace::OnSimulate>(host, this);
+    listeners_.Add<&HeadlessRace::OnLevelUnload>(Game::GetInstance(), this);
+    listeners_.Add<&HeadlessRace::OnControlAccepted>(ControlSchemeManager::GetInstance(), this);
 }
 
 void HeadlessRace::OnLevelBuilding(const LevelBuildingEvent& event) {

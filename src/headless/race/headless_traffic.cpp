@@ -32,8 +32,8 @@ HeadlessTraffic::HeadlessTraffic(const ContentFolder& content) {
     for (const DataReader& value : file["decorations"].Items()) decorations_.push_back(ReadDecoration(value));
     std::ranges::stable_sort(decorations_, {}, &Decoration::spawnAt);
 
-    listeners_.Add(Hosted<HostEvents>(), this, &HeadlessTraffic::OnLevelBuilding);
-    listeners_.Add<SimulateEvent>(Hosted<HostEvents>(), this, &HeadlessTraffic::OnSimulate);
+    listeners_.Add<&HeadlessTraffic::OnLevelBuilding>(Hosted<HostEvents>(), this);
+    listeners_.Add<SimulateEvent, &HeadlessTraffic::OnSimulate>(Hosted<HostEvents>(), this);
 }
 
 std::shared_ptr<TrafficDodgeBehaviour> HeadlessTraffic::CreateDodgeBehaviour(std::shared_ptr<const Racer> racer) {

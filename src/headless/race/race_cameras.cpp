@@ -39,9 +39,9 @@ RaceCameras::RaceCameras() {
     PostEffectStack::GetInstance().Add(PostEffectKind::MotionBlur);
 
     HostEvents& host = Hosted<HostEvents>();
-    listeners_.Add(host, this, &RaceCameras::OnLevelBuilding);
-    listeners_.Add<LevelClearingEvent>(host, this, &RaceCameras::OnLevelClearing);
-    listeners_.Add<LateUpdateEvent>(host, this, &RaceCameras::OnLateUpdate);
+    listeners_.Add<&RaceCameras::OnLevelBuilding>(host, this);
+    listeners_.Add<LevelClearingEvent, &RaceCameras::OnLevelClearing>(host, this);
+    listeners_.Add<LateUpdateEvent, &RaceCameras::OnLateUpdate>(host, this);
 }
 
 void RaceCameras::OnLevelBuilding(const LevelBuildingEvent& event) {

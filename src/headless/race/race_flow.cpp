@@ -23,7 +23,7 @@ RaceFlow::RaceFlow() {
                       [] { Game::GetInstance().Dispatch(ActionPhaseIsGonnaRestartEvent{}); });
 
     HostEvents& host = Hosted<HostEvents>();
-    listeners_.Add<SimulateEvent>(host, this, &RaceFlow::OnSimulate);
+    listeners_.Add<SimulateEvent, &RaceFlow::OnSimulate>(host, this);
     listeners_.Add<RaceDecidedEvent>(host, [this] { nextTrigger_ = {"to_raceOutcome", kSecondsToOutcome}; });
 }
 

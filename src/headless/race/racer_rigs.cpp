@@ -80,7 +80,7 @@ RacerRigs::RacerRigs(const ContentFolder& content) {
         bikesWithoutOptionalClips_.insert(ReadBikeId(bike));
     }
 
-    listeners_.Add(Hosted<HostEvents>(), this, &RacerRigs::OnLevelBuilding);
+    listeners_.Add<&RacerRigs::OnLevelBuilding>(Hosted<HostEvents>(), this);
 }
 
 void RacerRigs::OnLevelBuilding(const LevelBuildingEvent& event) {

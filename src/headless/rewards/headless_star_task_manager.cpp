@@ -28,10 +28,10 @@ HeadlessStarTaskManager::HeadlessStarTaskManager(const ContentFolder& content) {
     }
 
     HostEvents& events = Hosted<HostEvents>();
-    listeners_.Add<GameStartingEvent>(events, this, &HeadlessStarTaskManager::BuildSets);
-    listeners_.Add(events, this, &HeadlessStarTaskManager::OnLevelBuilding);
-    listeners_.Add<LevelClearingEvent>(events, this, &HeadlessStarTaskManager::OnLevelClearing);
-    listeners_.Add<RaceDecidedEvent>(events, this, &HeadlessStarTaskManager::OnRaceDecided);
+    listeners_.Add<GameStartingEvent, &HeadlessStarTaskManager::BuildSets>(events, this);
+    listeners_.Add<&HeadlessStarTaskManager::OnLevelBuilding>(events, this);
+    listeners_.Add<LevelClearingEvent, &HeadlessStarTaskManager::OnLevelClearing>(events, this);
+    listeners_.Add<RaceDecidedEvent, &HeadlessStarTaskManager::OnRaceDecided>(events, this);
     Hosted<StateMachine>().AddCondition("starTaskRace", [this] { return racedTask_ != nullptr; });
 }
 

@@ -16,8 +16,8 @@ PrizeRoad::PrizeRoad() {
     machine.AddAction("openNextPrize", [this] { OpenNext(); });
     machine.AddAction("skipBossMessage", [this] { due_.erase(Stop::BossMessage); });
 
-    listeners_.Add<RaceDecidedEvent>(Hosted<HostEvents>(), this, &PrizeRoad::OnRaceDecided);
-    listeners_.Add(Game::GetInstance(), this, &PrizeRoad::OnRewardObtained);
+    listeners_.Add<RaceDecidedEvent, &PrizeRoad::OnRaceDecided>(Hosted<HostEvents>(), this);
+    listeners_.Add<&PrizeRoad::OnRewardObtained>(Game::GetInstance(), this);
     listeners_.Add<LevelClearingEvent>(Hosted<HostEvents>(), [this] {
         afterRace_ = false;
         due_.clear();

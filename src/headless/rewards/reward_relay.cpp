@@ -25,7 +25,7 @@ void CreditVanityItem(const RewardObtainedEvent& event) {
 
 template <class... Events>
 void RewardRelay::Forward(EventTarget& source) {
-    (listeners_.Add(source, Relay<Events>), ...);
+    (listeners_.Add<&Relay<Events>>(source), ...);
 }
 
 RewardRelay::RewardRelay() {
@@ -33,7 +33,7 @@ RewardRelay::RewardRelay() {
             BikePurchasedEvent, HelmetPurchasedEvent, NitroEffectPurchasedEvent, PrestigeObtainedEvent,
             ChestOpenedEvent>(Game::GetInstance());
     Forward<BikeRefuelStartedEvent>(GasolineManager::GetInstance());
-    listeners_.Add(Game::GetInstance(), CreditVanityItem);
+    listeners_.Add<&CreditVanityItem>(Game::GetInstance());
 }
 
 }  // namespace quartermile

@@ -15,9 +15,9 @@ public:
         : ScreenLayout(std::move(root)), startButton_(root_->Require<ButtonBox>("start_download_btn")) {}
 
     void DidLoad() override {
-        listeners_.Add<ButtonBoxReleasedEvent>(*startButton_, this, &DownloadContentPopUp::OnStartReleased);
-        listeners_.Add<InternetConnectedEvent>(Game::GetInstance(), this, &DownloadContentPopUp::ShowConnection);
-        listeners_.Add<InternetConnectionLostEvent>(Game::GetInstance(), this, &DownloadContentPopUp::ShowConnection);
+        listeners_.Add<ButtonBoxReleasedEvent, &DownloadContentPopUp::OnStartReleased>(*startButton_, this);
+        listeners_.Add<InternetConnectedEvent, &DownloadContentPopUp::ShowConnection>(Game::GetInstance(), this);
+        listeners_.Add<InternetConnectionLostEvent, &DownloadContentPopUp::ShowConnection>(Game::GetInstance(), this);
         ShowConnection();
     }
 

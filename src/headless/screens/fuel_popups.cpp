@@ -30,9 +30,9 @@ void FinishPurchase() {
 class FuelPopUp : public ScreenLayout {
 public:
     void DidLoad() override {
-        listeners_.Add<ButtonBoxReleasedEvent>(*button_, this, &FuelPopUp::Buy);
-        listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &FuelPopUp::Refresh);
-        listeners_.Add<ScreenDetachedEvent>(Game::GetInstance(), this, &FuelPopUp::Refresh);
+        listeners_.Add<ButtonBoxReleasedEvent, &FuelPopUp::Buy>(*button_, this);
+        listeners_.Add<ClockTickedEvent, &FuelPopUp::Refresh>(Hosted<HostEvents>(), this);
+        listeners_.Add<ScreenDetachedEvent, &FuelPopUp::Refresh>(Game::GetInstance(), this);
         Refresh();
     }
 
@@ -78,12 +78,12 @@ private:
     void Pay() override {
         if (Profile().RemoveSoftCurrency(GetPrice())) return StartRefuel();
         Profile().OrderSoftCurrency(GetPrice());
-        listeners_.Add(Game::GetInstance(), this, &NeedsToRefuelPopUp::OnOrderProcessed);
+        listeners_.Add<&NeedsToRefuelPopUp::OnOrderProcessed>(Game::GetInstance(), this);
         GameLogic::EmitTrigger("to_notEnoughSC_popup");
     }
 
     void OnOrderProcessed(const SoftCurrencyOrderProcessedEvent& event) {
-        listeners_.Remove(Game::GetInstance(), this, &NeedsToRefuelPopUp::OnOrderProcessed);
+        listeners_.Remove<&NeedsToRefuelPopUp::OnOrderProcessed>(Game::GetInstance(), this);
         if (event.succeeded) StartRefuel();
     }
 

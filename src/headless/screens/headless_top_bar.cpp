@@ -18,7 +18,7 @@
 namespace quartermile {
 
 HeadlessTopBar::HeadlessTopBar() {
-    listeners_.Add<GameStartingEvent>(Hosted<HostEvents>(), this, &HeadlessTopBar::Load);
+    listeners_.Add<GameStartingEvent, &HeadlessTopBar::Load>(Hosted<HostEvents>(), this);
 }
 
 void HeadlessTopBar::UpdateLocation(std::string_view text) { SetLabel("location", text); }
@@ -59,13 +59,13 @@ void HeadlessTopBar::Load() {
     settingsButton = root->Require<ButtonBox>("settings_btn");
     if (Build().VERSION_IS_FREEMIUM) {
         tearingButton = root->Require<ButtonBox>("tearing_btn");
-        listeners_.Add<BikeRefuelFinishedEvent>(GasolineManager::GetInstance(), this, &HeadlessTopBar::UpdateGasoline);
+        listeners_.Add<BikeRefuelFinishedEvent, &HeadlessTopBar::UpdateGasoline>(GasolineManager::GetInstance(), this);
     }
     layout_->DidLoad();
 
     Hosted<StateMachine>().BindButtons(*layout_, listeners_);
-    listeners_.Add(Hosted<HostEvents>(), this, &HeadlessTopBar::OnStateEntering);
-    listeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &HeadlessTopBar::Unload);
+    listeners_.Add<&HeadlessTopBar::OnStateEntering>(Hosted<HostEvents>(), this);
+    listeners_.Add<GameShutdownEvent, &HeadlessTopBar::Unload>(Game::GetInstance(), this);
 }
 
 void HeadlessTopBar::Unload() {

@@ -21,7 +21,7 @@ public:
         root_->Require<TextLabel>("current_rank")->SetText(std::to_string(Session().playerBikeRating.rating));
         root_->Require<TextLabel>("recommended_rank")
             ->SetText(std::to_string(CurrentRaceInfo().levelInfo.recommendedBikeRank));
-        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require("race_anyway_btn"), this, &LowRankPopUp::StartRace);
+        listeners_.Add<ButtonBoxReleasedEvent, &LowRankPopUp::StartRace>(*root_->Require("race_anyway_btn"), this);
     }
 
 private:

@@ -35,10 +35,10 @@ public:
         field_->SetPlainText(Profile().GetDisplayName());
         Validate();
 
-        listeners_.Add(Hosted<HostEvents>(), this, &NameChangePopUp::OnTextTyped);
+        listeners_.Add<&NameChangePopUp::OnTextTyped>(Hosted<HostEvents>(), this);
         listeners_.Add<ButtonBoxReleasedEvent>(*okButton_, [this] { HostedProfile().SetNickName(field_->GetText()); });
-        listeners_.Add<InternetConnectedEvent>(Game::GetInstance(), this, &NameChangePopUp::Validate);
-        listeners_.Add<InternetConnectionLostEvent>(Game::GetInstance(), this, &NameChangePopUp::Validate);
+        listeners_.Add<InternetConnectedEvent, &NameChangePopUp::Validate>(Game::GetInstance(), this);
+        listeners_.Add<InternetConnectionLostEvent, &NameChangePopUp::Validate>(Game::GetInstance(), this);
     }
 
 private:

@@ -27,7 +27,7 @@ public:
         button->Require<TextLabel>("Label")->SetText(Format(Localize("STR_COVER_SHORTFALL"),
                                                             localizer.FormatCurrency(shortfall_),
                                                             localizer.FormatCurrency(GetPrice())));
-        listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &NotEnoughSoftCurrencyPopUp::OnCoverReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &NotEnoughSoftCurrencyPopUp::OnCoverReleased>(*button, this);
     }
 
 private:

@@ -10,8 +10,8 @@ namespace quartermile {
 
 HeadlessGameSettings::HeadlessGameSettings() {
     Hosted<SaveManager>().Add("settings", *this, SavePolicy::Always);
-    listeners_.Add<ClockTickedEvent>(Hosted<HostEvents>(), this, &HeadlessGameSettings::NoticeChanges);
-    listeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &HeadlessGameSettings::NoticeChanges);
+    listeners_.Add<ClockTickedEvent, &HeadlessGameSettings::NoticeChanges>(Hosted<HostEvents>(), this);
+    listeners_.Add<GameShutdownEvent, &HeadlessGameSettings::NoticeChanges>(Game::GetInstance(), this);
 }
 
 const std::vector<std::string>& HeadlessGameSettings::GetLanguagesSupport() const {

@@ -60,10 +60,10 @@ HeadlessTutorialManager::HeadlessTutorialManager() {
     };
 
     HostEvents& host = Hosted<HostEvents>();
-    listeners_.Add<GameStartingEvent>(host, this, &HeadlessTutorialManager::CreatePoints);
-    listeners_.Add<StateEnteringEvent>(host, this, &HeadlessTutorialManager::Poll);
-    listeners_.Add<SimulateEvent>(host, this, &HeadlessTutorialManager::RunFrame);
-    listeners_.Add<GameShutdownEvent>(Game::GetInstance(), this, &HeadlessTutorialManager::DropPoints);
+    listeners_.Add<GameStartingEvent, &HeadlessTutorialManager::CreatePoints>(host, this);
+    listeners_.Add<StateEnteringEvent, &HeadlessTutorialManager::Poll>(host, this);
+    listeners_.Add<SimulateEvent, &HeadlessTutorialManager::RunFrame>(host, this);
+    listeners_.Add<GameShutdownEvent, &HeadlessTutorialManager::DropPoints>(Game::GetInstance(), this);
 }
 
 void HeadlessTutorialManager::SetActivePoint(std::string_view id) {

@@ -46,13 +46,13 @@ void CountCareerEntry() {
 
 Situations::Situations() {
     HostEvents& host = Hosted<HostEvents>();
-    listeners_.Add(host, this, &Situations::OnStateEntering);
-    listeners_.Add<SimulateEvent>(host, this, &Situations::WatchCareerPage);
+    listeners_.Add<&Situations::OnStateEntering>(host, this);
+    listeners_.Add<SimulateEvent, &Situations::WatchCareerPage>(host, this);
     listeners_.Add<RaceDecidedEvent>(host, [] { EndActionPhase(); });
     listeners_.Add<LevelClearingEvent>(host, [] { EndActionPhase(); });
     listeners_.Add<ActionPhaseIsGonnaRestartEvent>(Game::GetInstance(), [] { EndActionPhase(); });
-    listeners_.Add<ScreenAttachedEvent>(Game::GetInstance(), this, &Situations::OnScreenAttached);
-    listeners_.Add(GameLogic::GetEventTarget(), this, &Situations::OnGarageCategoryEntered);
+    listeners_.Add<ScreenAttachedEvent, &Situations::OnScreenAttached>(Game::GetInstance(), this);
+    listeners_.Add<&Situations::OnGarageCategoryEntered>(GameLogic::GetEventTarget(), this);
 }
 
 void Situations::OnStateEntering(const StateEnteringEvent& event) {

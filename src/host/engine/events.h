@@ -100,35 +100,66 @@ using OwnedClosure = std::unique_ptr<void, void (*)(void*)>;
 struct ListenerBucket;
 
 /// The listeners of one owner: removed in one call, and by the destructor. Group and targets may die in any order.
+/// A method or function is named at compile time, so that a dispatch calls it directly:
 ///
-///     listeners_.Add(*button, this, &Shop::OnBuyReleased);                    // void OnBuyReleased(Event&)
-///     listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &Shop::Close);    // void Close()
+///     listeners_.Add<&Shop::OnBuyReleased>(*button, this);                    // void OnBuyReleased(Event&)
+///     listeners_.Add<ButtonBoxReleasedEvent, &Shop::Close>(*button, this);    // void Close()
+///     listeners_.Add<&OnRetry>(game);                                         // void OnRetry(Event&)
 ///     listeners_.Add<ButtonBoxReleasedEvent>(*button, [this, i] { Buy(i); }); // with or without the event
 ///
 /// Adding the very same method or function twice adds it once, and removing an absent one does nothing.
 /// The trailing flag is part of a listener's identity and has no other meaning to this engine.
 class ListenerGroup {
+    template <class Handler>
+    struct Named;
+    template <class Owner, class E>
+    struct Named<void (Owner::*)(E&)> {
+        using Receiver = Owner;
+        using Event = E;
+    };
+    template <class Owner>
+    struct Named<void (Owner::*)()> {
+        using Receiver = Owner;
+    };
+    template <class E>
+    struct Named<void (*)(E&)> {
+        using Event = E;
+    };
+
+    template <auto kHandler>
+    using EventOf = std::remove_const_t<typename Named<decltype(kHandler)>::Event>;
+    template <auto kHandler>
+    using ReceiverOf = typename Named<decltype(kHandler)>::Receiver;
+
+    /// A method that takes the event, one that does not, and a function.
+    template <auto kHandler>
+    static constexpr bool kTakesEvent = requires {
+        typename Named<decltype(kHandler)>::Event;
+    };
+    template <auto kHandler>
+    static constexpr bool kIsMethod = std::is_member_function_pointer_v<decltype(kHandler)>;
+
 public:
     ListenerGroup();
     ListenerGroup(const ListenerGroup&) = delete;
     ListenerGroup& operator=(const ListenerGroup&) = delete;
     ~ListenerGroup();
 
-    template <class Receiver, class Owner, class E>
-    void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
-        Owner* owner = receiver;
-        Insert(target, kTypeId<std::remove_const_t<E>>, Named(&CallMethod<Owner, E, true>, owner, handler), flag);
+    template <auto kMethod, class Receiver>
+    requires(kIsMethod<kMethod>&& kTakesEvent<kMethod>) void Add(EventTarget& target, Receiver* receiver,
+                                                                 bool flag = true) {
+        Insert(target, kTypeId<EventOf<kMethod>>, Slot<kMethod, EventOf<kMethod>>(receiver), flag);
     }
 
-    template <class E, class Receiver, class Owner>
-    void Add(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
-        Owner* owner = receiver;
-        Insert(target, kTypeId<std::remove_const_t<E>>, Named(&CallMethod<Owner, E, false>, owner, handler), flag);
+    template <class E, auto kMethod, class Receiver>
+    requires(kIsMethod<kMethod> && !kTakesEvent<kMethod>) void Add(EventTarget& target, Receiver* receiver,
+                                                                   bool flag = true) {
+        Insert(target, kTypeId<E>, Slot<kMethod, E>(receiver), flag);
     }
 
-    template <class E>
-    void Add(EventTarget& target, void (*handler)(E&), bool flag = true) {
-        Insert(target, kTypeId<std::remove_const_t<E>>, Named(&CallFunction<E>, nullptr, handler), flag);
+    template <auto kFunction>
+    requires(!kIsMethod<kFunction> && kTakesEvent<kFunction>) void Add(EventTarget& target, bool flag = true) {
+        Insert(target, kTypeId<EventOf<kFunction>>, Slot<kFunction, EventOf<kFunction>>(), flag);
     }
 
     /// A closure cannot be named again: it leaves with `RemoveFrom` or `Clear`.
@@ -146,19 +177,22 @@ public:
         }
     }
 
-    template <class Receiver, class Owner, class E>
-    void Remove(EventTarget& target, Receiver* receiver, void (Owner::*handler)(E&), bool flag = true) {
-        Erase(target, kTypeId<std::remove_const_t<E>>, Named(nullptr, static_cast<Owner*>(receiver), handler), flag);
+    /// Each removal names the listener as its addition did.
+    template <auto kMethod, class Receiver>
+    requires(kIsMethod<kMethod>&& kTakesEvent<kMethod>) void Remove(EventTarget& target, Receiver* receiver,
+                                                                    bool flag = true) {
+        Erase(target, kTypeId<EventOf<kMethod>>, Slot<kMethod, EventOf<kMethod>>(receiver), flag);
     }
 
-    template <class E, class Receiver, class Owner>
-    void Remove(EventTarget& target, Receiver* receiver, void (Owner::*handler)(), bool flag = true) {
-        Erase(target, kTypeId<std::remove_const_t<E>>, Named(nullptr, static_cast<Owner*>(receiver), handler), flag);
+    template <class E, auto kMethod, class Receiver>
+    requires(kIsMethod<kMethod> && !kTakesEvent<kMethod>) void Remove(EventTarget& target, Receiver* receiver,
+                                                                      bool flag = true) {
+        Erase(target, kTypeId<E>, Slot<kMethod, E>(receiver), flag);
     }
 
-    template <class E>
-    void Remove(EventTarget& target, void (*handler)(E&), bool flag = true) {
-        Erase(target, kTypeId<std::remove_const_t<E>>, Named(nullptr, nullptr, handler), flag);
+    template <auto kFunction>
+    requires(!kIsMethod<kFunction> && kTakesEvent<kFunction>) void Remove(EventTarget& target, bool flag = true) {
+        Erase(target, kTypeId<EventOf<kFunction>>, Slot<kFunction, EventOf<kFunction>>(), flag);
     }
 
     void RemoveFrom(EventTarget& target);
@@ -179,37 +213,29 @@ private:
     static constexpr bool kStandsInSlot =
         sizeof(Closure) <= sizeof(HandlerBytes) && std::is_trivially_copyable_v<Closure>;
 
-    template <class Handler>
-    static ListenerSlot Named(ListenerSlot::Invoke invoke, void* receiver, Handler handler) {
-        ListenerSlot slot{.invoke = invoke, .receiver = receiver};
-        static_assert(sizeof handler <= sizeof slot.handler && std::is_trivially_copyable_v<Handler>);
-        std::memcpy(slot.handler.data(), static_cast<const void*>(&handler), sizeof handler);
+    /// The slot of a named method or function. Its receiver and the handler's bytes make it the very same as another.
+    template <auto kHandler, class E, class Receiver = void>
+    static ListenerSlot Slot(Receiver* receiver = nullptr) {
+        ListenerSlot slot{.invoke = &CallNamed<kHandler, E>};
+        if constexpr (kIsMethod<kHandler>) {
+            ReceiverOf<kHandler>* owner = receiver;
+            slot.receiver = owner;
+        }
+        static constexpr auto kBytes = kHandler;
+        static_assert(sizeof kBytes <= sizeof slot.handler && std::is_trivially_copyable_v<decltype(kBytes)>);
+        std::memcpy(slot.handler.data(), static_cast<const void*>(&kBytes), sizeof kBytes);
         return slot;
     }
 
-    template <class Handler>
-    static Handler HandlerOf(const ListenerSlot& slot) {
-        Handler handler;
-        std::memcpy(static_cast<void*>(&handler), slot.handler.data(), sizeof handler);
-        return handler;
-    }
-
-    template <class Owner, class E, bool kTakesEvent>
-    static void CallMethod(const ListenerSlot& slot, void* event) {
-        Owner* owner = static_cast<Owner*>(slot.receiver);
-        if constexpr (kTakesEvent) {
-            const auto handler = HandlerOf<void (Owner::*)(E&)>(slot);
-            (owner->*handler)(*static_cast<E*>(event));
+    template <auto kHandler, class E>
+    static void CallNamed(const ListenerSlot& slot, [[maybe_unused]] void* event) {
+        if constexpr (!kIsMethod<kHandler>) {
+            kHandler(*static_cast<E*>(event));
+        } else if constexpr (kTakesEvent<kHandler>) {
+            (static_cast<ReceiverOf<kHandler>*>(slot.receiver)->*kHandler)(*static_cast<E*>(event));
         } else {
-            const auto handler = HandlerOf<void (Owner::*)()>(slot);
-            (owner->*handler)();
+            (static_cast<ReceiverOf<kHandler>*>(slot.receiver)->*kHandler)();
         }
-    }
-
-    template <class E>
-    static void CallFunction(const ListenerSlot& slot, void* event) {
-        const auto handler = HandlerOf<void (*)(E&)>(slot);
-        handler(*static_cast<E*>(event));
     }
 
     template <class E, class Closure>

@@ -23,9 +23,9 @@ public:
         : HostingLayout(std::move(root)),
           message_(root_->Require<TextLabel>("boss_message")),
           picture_(root_->Require<Picture>("boss_pic")) {
-        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require<ButtonBox>("continue_btn"), this,
-                                               &BossMessagePopup::OnContinueButtonReleased);
-        listeners_.Add(Game::GetInstance(), this, &BossMessagePopup::OnHardwareButtonActionEvent);
+        listeners_.Add<ButtonBoxReleasedEvent, &BossMessagePopup::OnContinueButtonReleased>(
+            *root_->Require<ButtonBox>("continue_btn"), this);
+        listeners_.Add<&BossMessagePopup::OnHardwareButtonActionEvent>(Game::GetInstance(), this);
         WriteLog("BossMessagePopup Now!");
     }
 

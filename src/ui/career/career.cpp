@@ -30,14 +30,14 @@ void CareerLayout::DidLoad() {
 
     panel_.emplace(*root_, listeners_);
     if (const ButtonPtr& button = panel_->GetStartControls().GetRefuelInstantButton()) {
-        listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &CareerLayout::OnRefuelInstantButtonReleasedEvent);
+        listeners_.Add<ButtonBoxReleasedEvent, &CareerLayout::OnRefuelInstantButtonReleasedEvent>(*button, this);
     }
 
     InitSeasonPages();
     seasonPagesContainer_->SetManualScrollEnabled(false);
 
-    listeners_.Add(GasolineManager::GetInstance(), this, &CareerLayout::OnBikeRefuelStartedEvent);
-    listeners_.Add(GasolineManager::GetInstance(), this, &CareerLayout::OnBikeFinishedRefuelingEvent);
+    listeners_.Add<&CareerLayout::OnBikeRefuelStartedEvent>(GasolineManager::GetInstance(), this);
+    listeners_.Add<&CareerLayout::OnBikeFinishedRefuelingEvent>(GasolineManager::GetInstance(), this);
 }
 
 void CareerLayout::WillUnload() {
@@ -71,8 +71,8 @@ void CareerLayout::InitSeasonPages() {
     using Released = ButtonBoxReleasedEvent;
     nextSeasonButton_ = root_->Require<ButtonBox>("next_btn");
     previousSeasonButton_ = root_->Require<ButtonBox>("prev_btn");
-    listeners_.Add<Released>(*nextSeasonButton_, this, &CareerLayout::OnNextSeasonButtonReleasedEvent);
-    listeners_.Add<Released>(*previousSeasonButton_, this, &CareerLayout::OnPreviousSeasonButtonReleasedEvent);
+    listeners_.Add<Released, &CareerLayout::OnNextSeasonButtonReleasedEvent>(*nextSeasonButton_, this);
+    listeners_.Add<Released, &CareerLayout::OnPreviousSeasonButtonReleasedEvent>(*previousSeasonButton_, this);
 
     const WidgetPtr dotTemplate = root_->Require("dot");
     const WidgetPtr starTemplate = root_->Require("star");

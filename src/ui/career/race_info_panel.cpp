@@ -230,7 +230,7 @@ void RaceInfoPanel::UpdateStarTaskReward(Widget& rewardContainer, const Reward& 
     if (cardButton_) listeners_.RemoveFrom(*cardButton_);
     cardButton_ = cardBox->Require<ButtonBox>("card_btn");
     cardData_ = reward.card;
-    listeners_.Add<ButtonBoxReleasedEvent>(*cardButton_, this, &RaceInfoPanel::OnUpgradeCardButtonReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &RaceInfoPanel::OnUpgradeCardButtonReleased>(*cardButton_, this);
 }
 
 void RaceInfoPanel::OnUpgradeCardButtonReleased() { UI::ShowUpgradeCardInfo(cardData_); }

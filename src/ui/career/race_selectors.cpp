@@ -48,7 +48,7 @@ int LastCompletedBossTrackIndex(int seasonIndex) {
 }
 
 void RaceSelector::Subscribe() {
-    for (const ButtonPtr& button : buttons_) listeners_.Add(*button, this, &RaceSelector::OnButtonReleased);
+    for (const ButtonPtr& button : buttons_) listeners_.Add<&RaceSelector::OnButtonReleased>(*button, this);
 }
 
 void RaceSelector::Select(ButtonPtr button) {

@@ -40,7 +40,7 @@ SeasonPage::SeasonPage(const progress::Season& seasonProgress, const Widget& ope
 
 void SeasonPage::Subscribe() {
     for (RaceSelector* selector : GetSelectors()) selector->Subscribe();
-    if (downloadBtn_) listeners_.Add<ButtonBoxReleasedEvent>(*downloadBtn_, this, &SeasonPage::OnDownloadPressed);
+    if (downloadBtn_) listeners_.Add<ButtonBoxReleasedEvent, &SeasonPage::OnDownloadPressed>(*downloadBtn_, this);
 }
 
 void SeasonPage::Unsubscribe() {

@@ -54,9 +54,9 @@ StartControls::StartControls(WidgetPtr openedState, ListenerGroup& listeners)
     }
 
     using Released = ButtonBoxReleasedEvent;
-    listeners.Add<Released>(*raceButton_, this, &StartControls::OnDefaultStartButtonReleasedEvent);
-    listeners.Add<Released>(*raceButtonMediumRank_, this, &StartControls::OnDefaultStartButtonReleasedEvent);
-    listeners.Add<Released>(*raceButtonLowRank_, this, &StartControls::OnLowRankStartButtonReleasedEvent);
+    listeners.Add<Released, &StartControls::OnDefaultStartButtonReleasedEvent>(*raceButton_, this);
+    listeners.Add<Released, &StartControls::OnDefaultStartButtonReleasedEvent>(*raceButtonMediumRank_, this);
+    listeners.Add<Released, &StartControls::OnLowRankStartButtonReleasedEvent>(*raceButtonLowRank_, this);
 }
 
 ButtonPtr StartControls::InitStartButton(const TrackData& track) {

@@ -47,7 +47,7 @@ ItemState BikeCategory::GetItemState(const std::string& bikeId) const {
 
 void BikeCategory::DidLoad() {
     infoView_.Subscribe();
-    listeners_.Add<ButtonBoxReleasedEvent>(*testRideBtn_, this, &BikeCategory::OnTestRideReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &BikeCategory::OnTestRideReleased>(*testRideBtn_, this);
     Category::DidLoad();
 }
 

@@ -131,7 +131,7 @@ void BikeClassWidget::ListenToOption(Widget& button, Category category) {
 }
 
 void BikeClassWidget::ListenToChosen(Widget& button) {
-    listeners_.Add<ButtonBoxReleasedEvent>(button, this, &BikeClassWidget::OnSelectedCategoryPressed);
+    listeners_.Add<ButtonBoxReleasedEvent, &BikeClassWidget::OnSelectedCategoryPressed>(button, this);
 }
 
 void BikeClassWidget::OnOptionsItemPressed(Category category) {

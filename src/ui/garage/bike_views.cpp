@@ -134,7 +134,7 @@ BikeInfoView::BikeInfoView(WidgetPtr root, Widget& content)
 }
 
 void BikeInfoView::Subscribe() {
-    listeners_.Add<ButtonBoxReleasedEvent>(*infoButton_, this, &BikeInfoView::ToggleVisibility);
+    listeners_.Add<ButtonBoxReleasedEvent, &BikeInfoView::ToggleVisibility>(*infoButton_, this);
 }
 
 void BikeInfoView::SetActive(bool active) {

@@ -42,7 +42,7 @@ Category::Category(GarageLayout& layout, const Traits& traits)
 
 void Category::DidLoad() {
     layout_.redirectBtn->SetVisible(false);
-    listeners_.Add<ButtonBoxReleasedEvent>(*categoryButton_, this, &Category::OnCategoryButtonReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &Category::OnCategoryButtonReleased>(*categoryButton_, this);
     if (layout_.dlcDownloadBtn) dlcDownloadBtn_ = layout_.dlcDownloadBtn->Clone();
 }
 
@@ -62,7 +62,7 @@ void Category::SetActive(bool active) {
         ClearSelection();
         PickDefaultItem();
         priceButton_.Subscribe([this](const ButtonBoxReleasedEvent&) { OnBuyButtonReleased(); });
-        listeners_.Add<ButtonBoxReleasedEvent>(*raceBtn_, &layout_, &GarageLayout::GoToRace);
+        listeners_.Add<ButtonBoxReleasedEvent, &GarageLayout::GoToRace>(*raceBtn_, &layout_);
         upgradeBtn_->SetVisible(traits_.enableUpgradeButton);
     } else {
         UnsubscribeItems();
@@ -122,7 +122,7 @@ bool Category::HasPromos() const {
 void Category::SubscribeItems() {
     for (const auto& [itemId, tile] : items_) tile->Subscribe();
     if (dlcDownloadBtn_ && !IS_DLC_LOADED()) {
-        listeners_.Add<ButtonBoxReleasedEvent>(*dlcDownloadBtn_, this, &Category::OnDownloadReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &Category::OnDownloadReleased>(*dlcDownloadBtn_, this);
     }
 }
 

@@ -61,7 +61,7 @@ void GarageLayout::DidLoad() {
     }
     InitializeFuelPanel();
     LoadCategories();
-    listeners_.Add<ButtonBoxReleasedEvent>(*redirectBtn, &redirectManager_, &RedirectManager::OnRedirect);
+    listeners_.Add<ButtonBoxReleasedEvent, &RedirectManager::OnRedirect>(*redirectBtn, &redirectManager_);
 
     PickCategory(GarageState::GetInstance().selectedCategory.value_or(GarageCategory::Bikes));
     SelectUnlockedBike();
@@ -70,7 +70,7 @@ void GarageLayout::DidLoad() {
         tearingSystemView_->Subscribe(dynamic_cast<BikeCategory&>(GetCategory(GarageCategory::Bikes)));
     }
     for (const auto& category : categories_) category->UpdateTabPromo();
-    listeners_.Add(Game::GetInstance(), this, &GarageLayout::OnSoftCurrencyOrderCommit);
+    listeners_.Add<&GarageLayout::OnSoftCurrencyOrderCommit>(Game::GetInstance(), this);
 }
 
 void GarageLayout::WillUnload() {

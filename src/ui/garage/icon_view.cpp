@@ -25,7 +25,7 @@ IconView::IconView(Category& category, std::string itemId, std::string_view name
     ShowPromoCorner(CanBeAcquired() && Profile().GetGarageNewArrivalsStorage().IsNew(itemId_));
 }
 
-void IconView::Subscribe() { listeners_.Add<ButtonBoxReleasedEvent>(*root, this, &IconView::OnButtonReleased); }
+void IconView::Subscribe() { listeners_.Add<ButtonBoxReleasedEvent, &IconView::OnButtonReleased>(*root, this); }
 
 void IconView::Unsubscribe() { listeners_.Clear(); }
 

@@ -45,9 +45,13 @@ TearingSystemView::TearingSystemView(WidgetPtr root)
 
 void TearingSystemView::Subscribe(BikeCategory& category) {
     for (const RefuelingState state : {Empty, Default, Refueling}) {
-        const auto handler = state == Refueling ? &BikeCategory::OnSkipRefueling : &BikeCategory::OnStartRefueling;
         for (const std::string_view button : {kPaidButton, kFreeButton}) {
-            listeners_.Add<ButtonBoxReleasedEvent>(*GetWidget(state).Require(button), &category, handler);
+            Widget& widget = *GetWidget(state).Require(button);
+            if (state == Refueling) {
+                listeners_.Add<ButtonBoxReleasedEvent, &BikeCategory::OnSkipRefueling>(widget, &category);
+            } else {
+                listeners_.Add<ButtonBoxReleasedEvent, &BikeCategory::OnStartRefueling>(widget, &category);
+            }
         }
     }
 }

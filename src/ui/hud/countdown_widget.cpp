@@ -110,9 +110,9 @@ CountdownWidget::CountdownWidget(const Widget& container, TaskGroup& tasks)
     startArrow_->GetParent()->SetAlpha(0);
     startLabel_->GetParent()->SetAlpha(0);
 
-    listeners_.Add(*Race().countdown, this, &CountdownWidget::OnCountdownStateChanged);
-    listeners_.Add(*Race().countdown, this, &CountdownWidget::OnCountdownTicked);
-    listeners_.Add(*Race().player, this, &CountdownWidget::OnShift);
+    listeners_.Add<&CountdownWidget::OnCountdownStateChanged>(*Race().countdown, this);
+    listeners_.Add<&CountdownWidget::OnCountdownTicked>(*Race().countdown, this);
+    listeners_.Add<&CountdownWidget::OnShift>(*Race().player, this);
 }
 
 void CountdownWidget::OnCountdownStateChanged(const CountdownStateChangedEvent& event) {

@@ -21,8 +21,8 @@ int GetRefreshCost() { return BlackMarketManager::GetInstance().GetMarketData().
 class BlackMarketRefreshLayout final : public ScreenLayout {
 public:
     explicit BlackMarketRefreshLayout(WidgetPtr root) : ScreenLayout(std::move(root)) {
-        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require<ButtonBox>("refresh_popup_btn"), this,
-                                               &BlackMarketRefreshLayout::OnRefreshButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &BlackMarketRefreshLayout::OnRefreshButtonReleased>(
+            *root_->Require<ButtonBox>("refresh_popup_btn"), this);
     }
 
     void DidLoad() override {

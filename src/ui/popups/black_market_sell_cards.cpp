@@ -46,10 +46,10 @@ public:
         }
 
         using Self = BlackMarketSellCardsLayout;
-        listeners_.Add<SliderMovedEvent>(*sellSlider_, this, &Self::OnSliderValueChanged);
-        listeners_.Add<ButtonBoxReleasedEvent>(*sellBtn_, this, &Self::OnSellButtonReleased);
-        listeners_.Add<ButtonBoxReleasedEvent>(*minusOneBtn_, this, &Self::OnButtonMinusReleased);
-        listeners_.Add<ButtonBoxReleasedEvent>(*plusOneBtn_, this, &Self::OnButtonPlusReleased);
+        listeners_.Add<SliderMovedEvent, &Self::OnSliderValueChanged>(*sellSlider_, this);
+        listeners_.Add<ButtonBoxReleasedEvent, &Self::OnSellButtonReleased>(*sellBtn_, this);
+        listeners_.Add<ButtonBoxReleasedEvent, &Self::OnButtonMinusReleased>(*minusOneBtn_, this);
+        listeners_.Add<ButtonBoxReleasedEvent, &Self::OnButtonPlusReleased>(*plusOneBtn_, this);
         UpdateLayout();
     }
 

@@ -56,8 +56,8 @@ private:
 
     void Subscribe() override {
         PrizeLinePopUp::Subscribe();
-        listeners_.Add<ButtonBoxReleasedEvent>(*garageButton_, this, &BlueprintPrizePopUp::OnGarageButtonReleased);
-        listeners_.Add(Game::GetInstance(), this, &BlueprintPrizePopUp::ForwardOnBackKey);
+        listeners_.Add<ButtonBoxReleasedEvent, &BlueprintPrizePopUp::OnGarageButtonReleased>(*garageButton_, this);
+        listeners_.Add<&BlueprintPrizePopUp::ForwardOnBackKey>(Game::GetInstance(), this);
     }
 
     void SetupDlcContentInfo() {

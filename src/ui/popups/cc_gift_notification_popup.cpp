@@ -23,7 +23,7 @@ public:
     void DidLoad() override {
         Assert(Session().processedCCGift.has_value(), "customer care has sent no gift");
         ccGift_ = *Session().processedCCGift;
-        listeners_.Add(Game::GetInstance(), OnDeviceKey);
+        listeners_.Add<&OnDeviceKey>(Game::GetInstance());
         listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require("ok_btn"), [this] { OnAccept(); });
     }
 

@@ -38,10 +38,10 @@ public:
     void DidLoad() override {
         CCSavePopUp::DidLoad();
         root_->Require("two_buttons")->SetVisible(false);
-        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require("ok_btn"), this, &MandatoryCCSavePopUp::OnOkReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &MandatoryCCSavePopUp::OnOkReleased>(*root_->Require("ok_btn"), this);
         messageText_->SetText("$STR_ZD_CLOUD_MES_03");
         OnlinePlayerData::GetInstance().ApplyCCSave();
-        listeners_.Add(Game::GetInstance(), OnDeviceKey);
+        listeners_.Add<&OnDeviceKey>(Game::GetInstance());
     }
 
 private:
@@ -69,8 +69,8 @@ public:
         CCSavePopUp::DidLoad();
         root_->Require("one_button")->SetVisible(false);
         messageText_->SetText("$STR_ZD_CLOUD_MES_01");
-        listeners_.Add(*root_->Require("no_btn"), OnNoReleased);
-        listeners_.Add(*root_->Require("yes_btn"), OnYesReleased);
+        listeners_.Add<&OnNoReleased>(*root_->Require("no_btn"));
+        listeners_.Add<&OnYesReleased>(*root_->Require("yes_btn"));
     }
 
 private:

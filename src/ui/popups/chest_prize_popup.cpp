@@ -44,9 +44,9 @@ private:
 
     void Subscribe() override {
         PrizeLinePopUp::Subscribe();
-        listeners_.Add<ButtonBoxReleasedEvent>(*garageButton_, this, &ChestPrizePopUp::OnGarageButtonReleased);
-        listeners_.Add<TouchSensorReleasedEvent>(*sensor_, this, &ChestPrizePopUp::OnDismissSensorReleased);
-        listeners_.Add(Game::GetInstance(), this, &ChestPrizePopUp::OnDeviceKey);
+        listeners_.Add<ButtonBoxReleasedEvent, &ChestPrizePopUp::OnGarageButtonReleased>(*garageButton_, this);
+        listeners_.Add<TouchSensorReleasedEvent, &ChestPrizePopUp::OnDismissSensorReleased>(*sensor_, this);
+        listeners_.Add<&ChestPrizePopUp::OnDeviceKey>(Game::GetInstance(), this);
     }
 
     void OnDismissSensorReleased() {

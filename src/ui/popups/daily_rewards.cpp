@@ -63,7 +63,7 @@ public:
           superTemplate_(PrepareTemplate(*root_->Require("super_item_template"))),
           isInfoPopup_(!DailyRewardsManager::GetInstance().IsRewardAvailable()) {
         const WidgetPtr claimButton = root_->Require("claim_btn");
-        listeners_.Add(*claimButton, this, &DailyRewardLayout::OnButtonContainerPressed);
+        listeners_.Add<&DailyRewardLayout::OnButtonContainerPressed>(*claimButton, this);
 
         UI::SetOffered(*root_->Require("ok_btn"), isInfoPopup_);
         UI::SetOffered(isInfoPopup_ ? *claimButton : *root_->Require("close_btn"), false);

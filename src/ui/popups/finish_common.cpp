@@ -99,7 +99,7 @@ void FinishPopUpCommon::DidLoad() {
 
     GarageState::GetInstance().selectedCategory.reset();
     if (Build().VERSION_IS_FREEMIUM) {
-        listeners_.Add(*root_->Require("forward_btn"), this, &FinishPopUpCommon::OnForwardReleased);
+        listeners_.Add<&FinishPopUpCommon::OnForwardReleased>(*root_->Require("forward_btn"), this);
     }
     Game::GetInstance().Dispatch(FinishLayoutIsLoadedEvent{LayoutCast<FinishPopUpCommon>(shared_from_this())});
 
@@ -117,8 +117,8 @@ void FinishPopUpCommon::ListenToTouches() {
     listeners_.Add<ButtonBoxPressedEvent>(*this, [](const ButtonBoxPressedEvent& event) {
         WriteLog("FinishPopUpCommon:OnButtonContainerPressed(%s)", event.button->GetId());
     });
-    listeners_.Add(*this, this, &FinishPopUpCommon::OnSensorPressed);
-    listeners_.Add(*root_->Require("touch_sensor"), this, &FinishPopUpCommon::OnSensorPressed);
+    listeners_.Add<&FinishPopUpCommon::OnSensorPressed>(*this, this);
+    listeners_.Add<&FinishPopUpCommon::OnSensorPressed>(*root_->Require("touch_sensor"), this);
 }
 
 void FinishPopUpCommon::ShowEarnings() {
@@ -163,7 +163,7 @@ void FinishPopUpCommon::OnSensorPressed(const TouchSensorPressedEvent& event) {
 }
 
 void FinishPopUpCommon::OnForwardReleased(const ButtonBoxReleasedEvent& event) {
-    listeners_.Remove(*event.button, this, &FinishPopUpCommon::OnForwardReleased);
+    listeners_.Remove<&FinishPopUpCommon::OnForwardReleased>(*event.button, this);
     if (!ShouldRedirectToHelmets()) return;
     GarageState::GetInstance().selectedCategory = GarageCategory::Helmets;
     GameLogic::EmitTrigger("Forcibly_go_to_garage_helmets_category");

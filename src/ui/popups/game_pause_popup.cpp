@@ -67,9 +67,9 @@ public:
 
         listeners_.Add<ButtonBoxReleasedEvent>(*settingsButton_, [this] { ShowTab(Tab::Settings); });
         listeners_.Add<ButtonBoxReleasedEvent>(*helpButton_, [this] { ShowTab(Tab::Help); });
-        listeners_.Add(*root_->Require("resume_btn"), OnResumeReleased);
-        listeners_.Add(*root_->Require("lobby_btn"), OnLobbyReleased);
-        listeners_.Add(Game::GetInstance(), this, &GamePausePopUp::OnDeviceKey);
+        listeners_.Add<&OnResumeReleased>(*root_->Require("resume_btn"));
+        listeners_.Add<&OnLobbyReleased>(*root_->Require("lobby_btn"));
+        listeners_.Add<&GamePausePopUp::OnDeviceKey>(Game::GetInstance(), this);
         SetUpRestartButton();
         WriteLog("GamePausePopUp Now!");
     }
@@ -99,7 +99,7 @@ private:
 
         if (!Build().VERSION_IS_FREEMIUM) {
             showOnly(premium);
-            listeners_.Add(*premium, AskToRestart);
+            listeners_.Add<&AskToRestart>(*premium);
         } else if (IsBikeForSale()) {
             showOnly(freemium);
             freemium->SetEnabled(false);
@@ -107,8 +107,8 @@ private:
             const WidgetPtr& button = Profile().IsEnoughFuelPoints(Session().playerBikeId, RaceFuel()) ? freemium : red;
             showOnly(button);
             button->Require<TextLabel>("price")->SetText(std::to_string(RaceFuel()));
-            listeners_.Add(*button, AskToRestart);
-            listeners_.Add(*button, TakeRestartFuel);
+            listeners_.Add<&AskToRestart>(*button);
+            listeners_.Add<&TakeRestartFuel>(*button);
         }
     }
 

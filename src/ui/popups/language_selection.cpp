@@ -17,7 +17,7 @@ public:
         buttons_.SwitchOn("en");
         selectedLocale_ = "EN";
         buttons_.Listen(listeners_, [this](ButtonBox&, std::string_view code) { OnLanguageSelected(code); });
-        listeners_.Add<ButtonBoxReleasedEvent>(*selectBtn_, this, &LanguageSelection::OnSelectButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &LanguageSelection::OnSelectButtonReleased>(*selectBtn_, this);
     }
 
 private:

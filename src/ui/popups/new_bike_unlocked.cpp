@@ -25,7 +25,7 @@ public:
         root_->Require<Picture>("bike_pic")->SetSprite(Sprites().GetBikeIcon(bikeId_));
 
         const ButtonPtr dealerButton = root_->Require<ButtonBox>("dealer_btn");
-        listeners_.Add<ButtonBoxReleasedEvent>(*dealerButton, this, &NewBikeUnlocked::OnDealerButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &NewBikeUnlocked::OnDealerButtonReleased>(*dealerButton, this);
         if (MustDownloadBike(bikeId_)) {
             dealerButton->SetVisible(false);
             ListenToDownloadButton(*root_, listeners_);

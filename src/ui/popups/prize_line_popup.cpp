@@ -29,7 +29,7 @@ void PrizeLinePopUp::DidLoad() {
 }
 
 void PrizeLinePopUp::Subscribe() {
-    listeners_.Add<ButtonBoxReleasedEvent>(*forwardButton_, this, &PrizeLinePopUp::OnForwardButtonReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &PrizeLinePopUp::OnForwardButtonReleased>(*forwardButton_, this);
 }
 
 void PrizeLinePopUp::WillUnload() {

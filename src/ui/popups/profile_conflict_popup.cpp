@@ -131,8 +131,8 @@ public:
 
     void DidLoad() override {
         using Dialog = ProfileConflictResolveDialog;
-        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require("cancel_btn"), this, &Dialog::OnCancel);
-        listeners_.Add<ButtonBoxReleasedEvent>(*root_->Require("continue_btn"), this, &Dialog::OnConfirm);
+        listeners_.Add<ButtonBoxReleasedEvent, &Dialog::OnCancel>(*root_->Require("cancel_btn"), this);
+        listeners_.Add<ButtonBoxReleasedEvent, &Dialog::OnConfirm>(*root_->Require("continue_btn"), this);
     }
 
     void Setup(const ConfirmationDialogData& data) const {
@@ -167,8 +167,8 @@ public:
             profileVariants_[Merged]->Remove();
         }
 
-        listeners_.Add(*confirmationDialog_, this, &ProfileConflictPopUp::OnDialogAnswered);
-        listeners_.Add(Game::GetInstance(), this, &ProfileConflictPopUp::OnDeviceKey);
+        listeners_.Add<&ProfileConflictPopUp::OnDialogAnswered>(*confirmationDialog_, this);
+        listeners_.Add<&ProfileConflictPopUp::OnDeviceKey>(Game::GetInstance(), this);
     }
 
 private:

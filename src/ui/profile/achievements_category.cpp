@@ -71,12 +71,12 @@ public:
             const WidgetPtr row = rowTemplate->Clone();
             row->SetId(Format("achievement_%d", number));
             rows_->AddChild(row);
-            listeners_.Add(*row->Require("collect_btn"), this, &AchievementsCategory::OnCollectButtonReleased);
+            listeners_.Add<&AchievementsCategory::OnCollectButtonReleased>(*row->Require("collect_btn"), this);
         }
         UpdateAchievements();
 
-        listeners_.Add<ButtonBoxReleasedEvent>(*collectAllButton_, this,
-                                               &AchievementsCategory::OnCollectAllButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &AchievementsCategory::OnCollectAllButtonReleased>(*collectAllButton_,
+                                                                                                  this);
         ProfileCategory::DidLoad();
     }
 

@@ -102,16 +102,16 @@ private:
 
     void Subscribe() {
         Game& game = Game::GetInstance();
-        listeners_.Add(game, this, &LeaderboardCategory::OnLeaderboardEvent);
-        listeners_.Add(*loginButton_, OnFacebookButtonReleased);
+        listeners_.Add<&LeaderboardCategory::OnLeaderboardEvent>(game, this);
+        listeners_.Add<&OnFacebookButtonReleased>(*loginButton_);
         listeners_.Add<SocialServiceLoginStateChangedEvent>(game, [this](const auto& event) {
             if (event.loggedIn) DoValidate();
         });
-        listeners_.Add<SNSLoginEvent>(game, this, &LeaderboardCategory::DoValidate);
-        listeners_.Add<PermissionStatusChangedEvent>(game, this, &LeaderboardCategory::DoValidate);
-        listeners_.Add<InternetConnectedEvent>(game, this, &LeaderboardCategory::DoValidate);
-        listeners_.Add<InternetConnectionLostEvent>(game, this, &LeaderboardCategory::DoValidate);
-        listeners_.Add<UserNameChangedEvent>(game, this, &LeaderboardCategory::RefreshUserName);
+        listeners_.Add<SNSLoginEvent, &LeaderboardCategory::DoValidate>(game, this);
+        listeners_.Add<PermissionStatusChangedEvent, &LeaderboardCategory::DoValidate>(game, this);
+        listeners_.Add<InternetConnectedEvent, &LeaderboardCategory::DoValidate>(game, this);
+        listeners_.Add<InternetConnectionLostEvent, &LeaderboardCategory::DoValidate>(game, this);
+        listeners_.Add<UserNameChangedEvent, &LeaderboardCategory::RefreshUserName>(game, this);
     }
 
     // What the page shows

@@ -15,7 +15,7 @@ ProfileCategory::ProfileCategory(ProfileLayout& layout, ProfileCategoryId id, Wi
       id_(id) {}
 
 void ProfileCategory::DidLoad() {
-    listeners_.Add<ButtonBoxReleasedEvent>(*categoryButton_, this, &ProfileCategory::OnCategoryButtonReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &ProfileCategory::OnCategoryButtonReleased>(*categoryButton_, this);
 }
 
 void ProfileCategory::WillUnload() {

@@ -35,7 +35,7 @@ void ProfileLayout::DidLoad() {
 
     root_->Require("download_content")->SetVisible(false);
     downloadContentPage_->SetVisible(false);
-    listeners_.Add(*downloadContentPage_->Require("download_btn"), OnDownload);
+    listeners_.Add<&OnDownload>(*downloadContentPage_->Require("download_btn"));
 
     for (const auto& [id, category] : categories_) {
         category->DidLoad();

@@ -50,7 +50,7 @@ public:
         pageRoot_->Require("id")->SetVisible(false);
         UpdateName();
         SetVisibleNameEdit(IsSocialAllowed());
-        listeners_.Add(*userNameButton_, OnUserNameButtonReleased);
+        listeners_.Add<&OnUserNameButtonReleased>(*userNameButton_);
 
         const PlayerProfile& profile = Profile();
         InitBestTimes(profile.GetStatistics());

@@ -44,8 +44,8 @@ public:
         TopBar::GetInstance().settingsButton->SetSelected(true);
         if (!CoppaManager::GetInstance().isAllowSocialNetwork) root_->Require("fb")->GetParent()->SetVisible(false);
 
-        listeners_.Add(*customerCareButton_, EnterCustomerCare);
-        listeners_.Add(*customerCareGrayButton_, EnterCustomerCare);
+        listeners_.Add<&EnterCustomerCare>(*customerCareButton_);
+        listeners_.Add<&EnterCustomerCare>(*customerCareGrayButton_);
         Game& game = Game::GetInstance();
         ShowConnection(game.HasInternetConnection());
         listeners_.Add<InternetConnectedEvent>(game, [this] { ShowConnection(true); });

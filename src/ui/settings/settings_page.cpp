@@ -116,14 +116,14 @@ void SettingsPage::UpdateFacebookStatusLabel() {
 
 void SettingsPage::LoadNotifications() {
     ToggleSwitch& toggle = notificationSwitch_->GetSwitch();
-    listeners_.Add<SwitchToggledEvent>(toggle, this, &SettingsPage::OnNotificationsEnabled);
+    listeners_.Add<SwitchToggledEvent, &SettingsPage::OnNotificationsEnabled>(toggle, this);
     toggle.Enable(Profile().IsPushNotificationsEnabled());
     notificationSwitch_->Highlight(toggle.IsOn());
 }
 
 void SettingsPage::LoadSpeedFormat() {
     ToggleSwitch& toggle = speedSwitch_.GetSwitch();
-    listeners_.Add<SwitchToggledEvent>(toggle, this, &SettingsPage::OnSpeedFormatChanged);
+    listeners_.Add<SwitchToggledEvent, &SettingsPage::OnSpeedFormatChanged>(toggle, this);
     const bool mph = !GameSettings::GetInstance().isSpeedFormatKmH;
     toggle.SetValue(mph ? 1 : 0, 0);
     toggle.Enable(mph);

@@ -60,7 +60,7 @@ void ShopLayout::WillUnload() {
 void ShopLayout::AddTab(CategoryId category, std::string_view buttonId) {
     const ButtonPtr tab = root_->Require<ButtonBox>(buttonId);
     tab->SetUserData(static_cast<int>(category));
-    listeners_.Add(*tab, this, &ShopLayout::OnCategoryChangedEvent);
+    listeners_.Add<&ShopLayout::OnCategoryChangedEvent>(*tab, this);
     categoryButtons[category] = tab;
 }
 

@@ -27,7 +27,7 @@ void ShopItemTemplate::Init(const StoreItemInfo& itemInfo) {
 }
 
 void ShopItemTemplate::Subscribe() {
-    listeners_.Add<ButtonBoxReleasedEvent>(*buyButton_, this, &ShopItemTemplate::Buy);
+    listeners_.Add<ButtonBoxReleasedEvent, &ShopItemTemplate::Buy>(*buyButton_, this);
 }
 
 void ShopItemTemplate::Unsubscribe() { listeners_.Clear(); }

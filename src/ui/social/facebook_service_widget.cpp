@@ -71,15 +71,15 @@ FacebookServiceWidget::FacebookServiceWidget(ButtonPtr button, ButtonPtr disable
 void FacebookServiceWidget::Subscribe() {
     WriteLog("[SOCIAL][FB] Subscribe");
     listeners_.Add<ButtonBoxReleasedEvent>(*disabledBtn_, [] { WriteLog("[SOCIAL][FB] Disabled btn released"); });
-    listeners_.Add(*button_, OnButtonReleased);
+    listeners_.Add<&OnButtonReleased>(*button_);
 
     Game& game = Game::GetInstance();
-    listeners_.Add<InternetConnectedEvent>(game, this, &FacebookServiceWidget::OnInternetConnected);
-    listeners_.Add<InternetConnectionLostEvent>(game, this, &FacebookServiceWidget::OnInternetConnectionLost);
-    listeners_.Add(game, OnRetry);
-    listeners_.Add(game, this, &FacebookServiceWidget::OnLogin);
-    listeners_.Add(game, this, &FacebookServiceWidget::OnLogout);
-    listeners_.Add<UserNameChangedEvent>(game, this, &FacebookServiceWidget::RefreshUserName);
+    listeners_.Add<InternetConnectedEvent, &FacebookServiceWidget::OnInternetConnected>(game, this);
+    listeners_.Add<InternetConnectionLostEvent, &FacebookServiceWidget::OnInternetConnectionLost>(game, this);
+    listeners_.Add<&OnRetry>(game);
+    listeners_.Add<&FacebookServiceWidget::OnLogin>(game, this);
+    listeners_.Add<&FacebookServiceWidget::OnLogout>(game, this);
+    listeners_.Add<UserNameChangedEvent, &FacebookServiceWidget::RefreshUserName>(game, this);
 }
 
 void FacebookServiceWidget::Unsubscribe() {

@@ -137,7 +137,7 @@ void SingleStarTaskLayout::Update() {
 
 void SingleStarTaskLayout::InitTop(const Widget& side) {
     const WidgetPtr button = side.Require("top")->Require("card_info");
-    listeners_.Add<Released>(*button, this, &SingleStarTaskLayout::OnRotationButtonReleased);
+    listeners_.Add<Released, &SingleStarTaskLayout::OnRotationButtonReleased>(*button, this);
 }
 
 void SingleStarTaskLayout::InitFace() {
@@ -159,17 +159,17 @@ void SingleStarTaskLayout::InitFaceBottom(const Widget& bottom) {
         for (const char* id : buttons) bottom.Require(id)->SetVisible(false);
     }
     for (const char* id : Build().VERSION_IS_FREEMIUM ? kFreemiumRaceButtons : kPremiumRaceButtons) {
-        listeners_.Add<Released>(*bottom.Require(id), this, &SingleStarTaskLayout::OnAnyRaceButtonReleased);
+        listeners_.Add<Released, &SingleStarTaskLayout::OnAnyRaceButtonReleased>(*bottom.Require(id), this);
     }
     if (IsAvailable()) ShowRaceButton(bottom, difficulty_);
 
     const WidgetPtr equipButton = bottom.Require("equip_btn");
     equipButton->SetVisible(availability_ == StarTaskAvailability::NeedsEquipment);
-    listeners_.Add<Released>(*equipButton, this, &SingleStarTaskLayout::OnEquipButtonReleased);
+    listeners_.Add<Released, &SingleStarTaskLayout::OnEquipButtonReleased>(*equipButton, this);
 
     const WidgetPtr garageButton = bottom.Require("garage_btn");
     garageButton->SetVisible(availability_ == StarTaskAvailability::NotAvailable);
-    listeners_.Add<Released>(*garageButton, this, &SingleStarTaskLayout::OnGarageButtonReleased);
+    listeners_.Add<Released, &SingleStarTaskLayout::OnGarageButtonReleased>(*garageButton, this);
 }
 
 void SingleStarTaskLayout::InitBack() {

@@ -132,8 +132,8 @@ void SubsystemWidgetState::ShowFirstChangedParameter(const upgrades::Levels& lev
 
 void SubsystemWidgetState::Subscribe() {
     cardWidget_->Subscribe();
-    listeners_.Add<ButtonBoxReleasedEvent>(*getCardsButton, this, &SubsystemWidgetState::OnGetCardsButtonsReleased);
-    listeners_.Add<ButtonBoxReleasedEvent>(*upgradeButton, this, &SubsystemWidgetState::OnUpgradeButtonsReleased);
+    listeners_.Add<ButtonBoxReleasedEvent, &SubsystemWidgetState::OnGetCardsButtonsReleased>(*getCardsButton, this);
+    listeners_.Add<ButtonBoxReleasedEvent, &SubsystemWidgetState::OnUpgradeButtonsReleased>(*upgradeButton, this);
 }
 
 void SubsystemWidgetState::Unsubscribe() {

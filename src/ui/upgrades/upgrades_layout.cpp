@@ -43,7 +43,7 @@ void UpgradesLayout::DidLoad() {
     CurrentLevel().cameraType = MenuCameraType::Upgrades;
     Cheat::CopyUpgradeSwitches();
     LoadSubsystems();
-    listeners_.Add(Game::GetInstance(), this, &UpgradesLayout::OnSoftCurrencyOrderCommit);
+    listeners_.Add<&UpgradesLayout::OnSoftCurrencyOrderCommit>(Game::GetInstance(), this);
     // The state machine binds it, and the tutorials count on it.
     root_->Require<ButtonBox>("redirect_btn");
 }

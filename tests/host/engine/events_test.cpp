@@ -55,19 +55,19 @@ TEST_F(EventsTest, StoppingSparesTheParentAndWhenImmediateTheOtherListeners) {
 TEST_F(EventsTest, ReceiverHandlerAndFlagMakeAListenerTheVerySame) {
     Counter first;
     Counter second;
-    group_.Add(node_, &first, &Counter::OnPing);
-    group_.Add(node_, &first, &Counter::OnPing);
-    group_.Add(node_, &second, &Counter::OnPing);
-    group_.Remove(node_, &first, &Counter::OnPing, false);
-    group_.Remove(parent_, &first, &Counter::OnPing);
+    group_.Add<&Counter::OnPing>(node_, &first);
+    group_.Add<&Counter::OnPing>(node_, &first);
+    group_.Add<&Counter::OnPing>(node_, &second);
+    group_.Remove<&Counter::OnPing>(node_, &first, false);
+    group_.Remove<&Counter::OnPing>(parent_, &first);
     Send(node_);
-    group_.Remove(node_, &first, &Counter::OnPing);
+    group_.Remove<&Counter::OnPing>(node_, &first);
     Send(node_);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 2);
 
-    group_.Add(node_, &first, &Counter::OnPing);
-    group_.Remove(node_, &second, &Counter::OnPing);
+    group_.Add<&Counter::OnPing>(node_, &first);
+    group_.Remove<&Counter::OnPing>(node_, &second);
     Send(node_);
     EXPECT_EQ(first.calls, 2);
     EXPECT_EQ(second.calls, 2);
@@ -78,13 +78,13 @@ TEST_F(EventsTest, ListenersRemovedByNameLeaveTheRestInOrderAndInTheirGroups) {
     Counter second;
     ListenerGroup other;
     group_.Add<Ping>(node_, Note("a"));
-    other.Add(node_, &first, &Counter::OnPing);
-    group_.Add(node_, &second, &Counter::OnPing);
+    other.Add<&Counter::OnPing>(node_, &first);
+    group_.Add<&Counter::OnPing>(node_, &second);
     other.Add<Ping>(node_, Note("b"));
     group_.Add<Ping>(node_, Note("c"));
     group_.Add<Pong>(node_, Note("x"));
 
-    group_.Remove(node_, &first, &Counter::OnPing);  // whichever group added it
+    group_.Remove<&Counter::OnPing>(node_, &first);  // whichever group added it
     EXPECT_EQ(Send(node_), "abc");
     EXPECT_EQ(first.calls, 0);
     EXPECT_EQ(second.calls, 1);
@@ -93,7 +93,7 @@ TEST_F(EventsTest, ListenersRemovedByNameLeaveTheRestInOrderAndInTheirGroups) {
     other.RemoveFrom(node_);
     EXPECT_TRUE(other.IsEmpty());
     EXPECT_EQ(Send(node_), "ac");
-    group_.Remove(node_, &second, &Counter::OnPing);
+    group_.Remove<&Counter::OnPing>(node_, &second);
     group_.RemoveFrom(node_);
     EXPECT_TRUE(group_.IsEmpty());
     EXPECT_EQ(Send(node_), "");
@@ -133,15 +133,15 @@ TEST_F(EventsTest, AMethodReachesItsOwnBaseAndTheOverrideOfAVirtualOne) {
         void OnPingWithTrace(Ping&) { trace += "event "; }
     };
     Loud loud;
-    group_.Add<Ping>(node_, &loud, &Named::Speak);
-    group_.Add(node_, &loud, &Loud::OnPingWithTrace);
-    group_.Add(node_, &loud, &Counter::OnPing);
-    group_.Add<Ping>(node_, &loud, &Named::Speak);
+    group_.Add<Ping, &Named::Speak>(node_, &loud);
+    group_.Add<&Loud::OnPingWithTrace>(node_, &loud);
+    group_.Add<&Counter::OnPing>(node_, &loud);
+    group_.Add<Ping, &Named::Speak>(node_, &loud);
     Send(node_);
     EXPECT_EQ(loud.trace, "loud event ");
     EXPECT_EQ(loud.calls, 1);
 
-    group_.Remove<Ping>(node_, &loud, &Named::Speak);
+    group_.Remove<Ping, &Named::Speak>(node_, &loud);
     Send(node_);
     EXPECT_EQ(loud.trace, "loud event event ");
 }
@@ -152,13 +152,13 @@ TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
     group_.Add<Ping>(parent_, Note("p"));
     once.Add<Ping>(node_, [&] {
         once.Clear();
-        group_.Remove(node_, &counter, &Counter::OnPing);
-        group_.Add(node_, &counter, &Counter::OnPing);
+        group_.Remove<&Counter::OnPing>(node_, &counter);
+        group_.Add<&Counter::OnPing>(node_, &counter);
         for (int i = 0; i < 8; ++i) group_.Add<Ping>(node_, Note("a"));
         group_.Add<Ping>(parent_, Note("q"));
         group_.Add<Pong>(node_, Note("x"));
     });
-    group_.Add(node_, &counter, &Counter::OnPing);
+    group_.Add<&Counter::OnPing>(node_, &counter);
 
     EXPECT_EQ(Send(node_), "p");
     EXPECT_EQ(counter.calls, 0);

@@ -54,7 +54,7 @@ public:
     using CountAchievement::CountAchievement;
 
 private:
-    void Listen(EventTarget& target) final { listeners_.Add(target, this, &Tally::Count); }
+    void Listen(EventTarget& target) final { listeners_.Add<&Tally::Count>(target, this); }
     void Count(const Event& event) { Raise(worth(event)); }
 };
 
@@ -85,7 +85,7 @@ public:
     using CountAchievement::CountAchievement;
 
 private:
-    void Listen(EventTarget& target) override { listeners_.Add(target, this, &CompleteSeasonAchievement::OnCompleted); }
+    void Listen(EventTarget& target) override { listeners_.Add<&CompleteSeasonAchievement::OnCompleted>(target, this); }
     void OnCompleted(const SeasonCompletedEvent& event) { SetCurrentValue(event.index + 1); }
 };
 
@@ -98,7 +98,7 @@ public:
 
 private:
     void Listen(EventTarget& target) override {
-        listeners_.Add<PrestigeObtainedEvent>(target, this, &ReachPrestigeLevelAchievement::OnPrestigeObtained);
+        listeners_.Add<PrestigeObtainedEvent, &ReachPrestigeLevelAchievement::OnPrestigeObtained>(target, this);
     }
     void OnPrestigeObtained() { SetCurrentValue(Profile().GetPlayerLevel()); }
 };
@@ -111,9 +111,9 @@ public:
 private:
     void Listen(EventTarget& target) override {
         using Self = WinRaceWithAllPerfectShiftsAchievement;
-        listeners_.Add(target, this, &Self::OnShift);
-        listeners_.Add<CountdownStateChangedEvent>(target, this, &Self::ForgetLastRace);
-        listeners_.Add<PlayerFinishedEvent>(target, this, &Self::OnPlayerFinished);
+        listeners_.Add<&Self::OnShift>(target, this);
+        listeners_.Add<CountdownStateChangedEvent, &Self::ForgetLastRace>(target, this);
+        listeners_.Add<PlayerFinishedEvent, &Self::OnPlayerFinished>(target, this);
     }
 
     void ForgetLastRace() {
@@ -152,7 +152,7 @@ public:
     }
 
 private:
-    void Listen(EventTarget& target) override { listeners_.Add(target, this, &BreakRecord::OnBestTime); }
+    void Listen(EventTarget& target) override { listeners_.Add<&BreakRecord::OnBestTime>(target, this); }
 
     void OnBestTime(const BestRaceTimeUpdatedEvent& event) {
         if (event.isQuarterMile != (length == TrackLength::QuarterMile)) return;

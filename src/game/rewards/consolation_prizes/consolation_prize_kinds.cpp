@@ -15,7 +15,7 @@ public:
 
 private:
     void Listen(EventTarget& target) override {
-        listeners_.Add<PlayerFinishedEvent>(target, this, &FinishRaceConsolationPrize::OnRaceFinished);
+        listeners_.Add<PlayerFinishedEvent, &FinishRaceConsolationPrize::OnRaceFinished>(target, this);
     }
 
     void OnRaceFinished() {
@@ -33,7 +33,7 @@ public:
     using ListeningKind::ListeningKind;
 
 private:
-    void Listen(EventTarget& target) override { listeners_.Add(target, this, &GearPrize::OnShift); }
+    void Listen(EventTarget& target) override { listeners_.Add<&GearPrize::OnShift>(target, this); }
 
     void OnShift(const GearBoxShiftBeginEvent& shift) {
         WriteLog("%s:OnShift(%d)", className_, shift.quality);

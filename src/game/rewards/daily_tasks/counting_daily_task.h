@@ -22,7 +22,7 @@ public:
         : ListeningKind(className, std::forward<Args>(args)...), rule_(std::move(rule)) {}
 
 private:
-    void Listen(EventTarget& target) override { listeners_.Add(target, this, &CountingDailyTask::OnEvent); }
+    void Listen(EventTarget& target) override { listeners_.Add<&CountingDailyTask::OnEvent>(target, this); }
     void OnEvent(const Event& event) { rule_(*this, className_, event); }
 
     Rule rule_;

@@ -70,9 +70,9 @@ public:
 
 private:
     void Listen(EventTarget& target) override {
-        listeners_.Add(target, this, &WinWithoutNitroDailyTask::OnCountdownStateChanged);
-        listeners_.Add<NitroActivatedEvent>(target, this, &WinWithoutNitroDailyTask::OnNitroActivated);
-        listeners_.Add(target, this, &WinWithoutNitroDailyTask::OnRaceFinish);
+        listeners_.Add<&WinWithoutNitroDailyTask::OnCountdownStateChanged>(target, this);
+        listeners_.Add<NitroActivatedEvent, &WinWithoutNitroDailyTask::OnNitroActivated>(target, this);
+        listeners_.Add<&WinWithoutNitroDailyTask::OnRaceFinish>(target, this);
     }
 
     void OnCountdownStateChanged(const CountdownStateChangedEvent& countdown) {

@@ -57,7 +57,7 @@ public:
     std::string GetObjectiveText() const override { return Format(Localize(textKey_), bound_); }
 
 private:
-    void Listen(EventTarget& target) override { listeners_.Add(target, this, &CountingObjective::Count); }
+    void Listen(EventTarget& target) override { listeners_.Add<&CountingObjective::Count>(target, this); }
 
     void Count(const Event& event) {
         if (counts(event)) ++currentExecutionCount_;
@@ -94,7 +94,7 @@ public:
 
 private:
     void Listen(EventTarget& target) override {
-        listeners_.Add(target, this, &PerformPerfectShiftsOnlyObjective::OnShift);
+        listeners_.Add<&PerformPerfectShiftsOnlyObjective::OnShift>(target, this);
     }
 
     void OnShift(const GearBoxShiftBeginEvent& shift) {

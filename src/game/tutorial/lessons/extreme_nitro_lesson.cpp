@@ -70,7 +70,7 @@ void ExtremeNitroLesson::HideRaceTips(const TutorialOverlay& overlay) {
 
 void ExtremeNitroLesson::OnInit() {
     currentStep_ = Step::Start;
-    listeners_.Add(Game::GetInstance(), this, &ExtremeNitroLesson::OnRaceScreenAttached);
+    listeners_.Add<&ExtremeNitroLesson::OnRaceScreenAttached>(Game::GetInstance(), this);
 }
 
 void ExtremeNitroLesson::OnDestroy() {
@@ -89,7 +89,7 @@ void ExtremeNitroLesson::ShowTip(ExtremeNitroTip tip, bool visible) const {
 void ExtremeNitroLesson::OnRaceScreenAttached(const ScreenAttachedEvent& event) {
     if (!IsRaceScreen(*event.layout)) return;
     LogTagged("Layout attached");
-    listeners_.Remove(Game::GetInstance(), this, &ExtremeNitroLesson::OnRaceScreenAttached);
+    listeners_.Remove<&ExtremeNitroLesson::OnRaceScreenAttached>(Game::GetInstance(), this);
     layout_ = event.layout;
 
     overlay_.Load(overlayName_);
@@ -105,8 +105,8 @@ void ExtremeNitroLesson::OnRaceScreenAttached(const ScreenAttachedEvent& event) 
     firstShiftDelay_ = kEarlyPressTipSeconds;
     nitroDelay_ = kSecondsAfterShift;
     extremeNitroDelay_ = kNitroSlowMotionSeconds;
-    listeners_.Add(Game::GetInstance(), this, &ExtremeNitroLesson::OnCountdownStateChanged);
-    listeners_.Add(Game::GetInstance(), this, &ExtremeNitroLesson::OnControlPulsed);
+    listeners_.Add<&ExtremeNitroLesson::OnCountdownStateChanged>(Game::GetInstance(), this);
+    listeners_.Add<&ExtremeNitroLesson::OnControlPulsed>(Game::GetInstance(), this);
 }
 
 void ExtremeNitroLesson::OnStartButtonReleased() {
@@ -120,7 +120,7 @@ void ExtremeNitroLesson::OnCountdownStateChanged(const CountdownStateChangedEven
     LogTagged("Countdown state changed");
     if (event.state != CountdownState::Finished) return;
     currentStep_ = Step::BeforeTheFirstShift;
-    listeners_.Remove(Game::GetInstance(), this, &ExtremeNitroLesson::OnCountdownStateChanged);
+    listeners_.Remove<&ExtremeNitroLesson::OnCountdownStateChanged>(Game::GetInstance(), this);
 }
 
 void ExtremeNitroLesson::OnControlPulsed(ControlPulsedEvent& event) {

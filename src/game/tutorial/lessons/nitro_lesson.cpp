@@ -19,7 +19,7 @@ void NitroHintsLayout::InitHints() {
 
 void NitroLesson::OnStateEntered() {
     RacePoint::OnStateEntered();
-    listeners_.Add(*Race().player, this, &NitroLesson::OnShiftBegin);
+    listeners_.Add<&NitroLesson::OnShiftBegin>(*Race().player, this);
 }
 
 void NitroLesson::OnLayoutAttached() {
@@ -32,8 +32,8 @@ void NitroLesson::OnLayoutAttached() {
     scheme_->SetButtonVisibility(ControlId::kNitro, true);
     scheme_->SetButtonAvailable(ControlId::kAcceleration, true);
     overlay_.AttachTo(layout_);
-    listeners_.Add(Game::GetInstance(), this, &NitroLesson::OnCountdownStateChanged);
-    listeners_.Add(Game::GetInstance(), this, &NitroLesson::OnControlPulsed);
+    listeners_.Add<&NitroLesson::OnCountdownStateChanged>(Game::GetInstance(), this);
+    listeners_.Add<&NitroLesson::OnControlPulsed>(Game::GetInstance(), this);
 }
 
 void NitroLesson::OfferShifting() { scheme_->SetButtonEnabled(ControlId::kShiftUp, true); }
@@ -51,7 +51,7 @@ void NitroLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& even
     if (WritesLog()) WriteLog("Countdown state changed");
     if (event.state != CountdownState::Finished || !IsTeaching()) return;
 
-    listeners_.Remove(Game::GetInstance(), this, &NitroLesson::OnCountdownStateChanged);
+    listeners_.Remove<&NitroLesson::OnCountdownStateChanged>(Game::GetInstance(), this);
     ShowCurrentHint(true);
     Freeze(kFreezeTransitionMs);
     slowMotionEnabled_ = true;

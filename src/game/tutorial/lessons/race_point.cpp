@@ -15,13 +15,13 @@ RacePoint::RacePoint(TutorialManager& owner, std::string id, RacePointSetup setu
 void RacePoint::OnInit() {
     inActionPhase_ = false;
     AwaitState<EnteredActionPhaseEvent>();
-    listeners_.Add(GameLogic::GetEventTarget(), this, &RacePoint::OnGamePauseEntered);
+    listeners_.Add<&RacePoint::OnGamePauseEntered>(GameLogic::GetEventTarget(), this);
 }
 
 void RacePoint::OnStateEntered() {
     LogTagged("Entered action phase");
     inActionPhase_ = true;
-    listeners_.Add<PlayerFinishedEvent>(Game::GetInstance(), this, &RacePoint::OnRaceEventFinished);
+    listeners_.Add<PlayerFinishedEvent, &RacePoint::OnRaceEventFinished>(Game::GetInstance(), this);
 }
 
 void RacePoint::OnLayoutDetached() { inActionPhase_ = false; }

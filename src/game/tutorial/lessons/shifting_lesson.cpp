@@ -57,8 +57,8 @@ void ShiftingLesson::OnLayoutAttached() {
     scheme_ = UseTutorialScheme(layout_->GetRoot());
     scheme_->SetButtonAvailable(ControlId::kAcceleration, true);
     overlay_.Show();
-    listeners_.Add(Game::GetInstance(), this, &ShiftingLesson::OnCountdownStateChanged);
-    listeners_.Add(Game::GetInstance(), this, &ShiftingLesson::OnControlPulsed);
+    listeners_.Add<&ShiftingLesson::OnCountdownStateChanged>(Game::GetInstance(), this);
+    listeners_.Add<&ShiftingLesson::OnControlPulsed>(Game::GetInstance(), this);
 }
 
 void ShiftingLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& event) {

@@ -39,8 +39,8 @@ void StartingLesson::Update(float dt) {
 void StartingLesson::OnInit() {
     GameLogic::EmitTrigger("TriggerFromPreparationToActionPhase");
     RacePoint::OnInit();
-    listeners_.Add(GameLogic::GetEventTarget(), this, &StartingLesson::OnPreraceEntered);
-    listeners_.Add(Game::GetInstance(), this, &StartingLesson::OnBikeEntityCloned);
+    listeners_.Add<&StartingLesson::OnPreraceEntered>(GameLogic::GetEventTarget(), this);
+    listeners_.Add<&StartingLesson::OnBikeEntityCloned>(Game::GetInstance(), this);
     reachedGreenZoneFirstTime_ = false;
     stopTime_ = kRunOutSeconds;
 }
@@ -55,20 +55,20 @@ void StartingLesson::OnLayoutAttached() {
     scheme_ = UseTutorialScheme(layout_->GetRoot());
     scheme_->SetButtonAvailable(ControlId::kAcceleration, true);
     overlay_.Show();
-    listeners_.Add(Game::GetInstance(), this, &StartingLesson::OnCountdownStateChanged);
+    listeners_.Add<&StartingLesson::OnCountdownStateChanged>(Game::GetInstance(), this);
 }
 
 void StartingLesson::OnPreraceEntered(EnteredPreraceEvent& event) {
     LogTagged("Prerace entered");
     event.skipPrerace = true;
-    listeners_.Remove(GameLogic::GetEventTarget(), this, &StartingLesson::OnPreraceEntered);
+    listeners_.Remove<&StartingLesson::OnPreraceEntered>(GameLogic::GetEventTarget(), this);
 }
 
 void StartingLesson::OnBikeEntityCloned(const BikeEntityClonedEvent& event) {
     LogTagged("Bike entity cloned");
     if (event.isPlayer) return;
     event.bike.position = event.bike.position + kOutOfSight;
-    listeners_.Remove(Game::GetInstance(), this, &StartingLesson::OnBikeEntityCloned);
+    listeners_.Remove<&StartingLesson::OnBikeEntityCloned>(Game::GetInstance(), this);
 }
 
 void StartingLesson::OnCountdownStateChanged(const CountdownStateChangedEvent& event) {

@@ -80,7 +80,7 @@ private:
         overlay_.Load("GachaTutorialLayout");
         overlay_.Show();
         CardsPoint::OnLayoutAttached();
-        screenButtons_.Add<ButtonBoxReleasedEvent>(*layout_, this, &GachaTutorialPoint::OnButtonReleased);
+        screenButtons_.Add<ButtonBoxReleasedEvent, &GachaTutorialPoint::OnButtonReleased>(*layout_, this);
     }
 
     void OnLayoutDetached() override { screenButtons_.Clear(); }
@@ -115,7 +115,7 @@ private:
         for (const char* tip : {"chest_for_free", "trails_shop", "check_nitro"}) ShowTip(tip, false);
         ShowTip("enough_details", true);
         UpgradePoint::OnLayoutAttached();
-        listeners_.Add<TouchSensorPressedEvent>(*overlay_.GetLayout(), this, &UpgradesTutorialPoint::OnSensorPressed);
+        listeners_.Add<TouchSensorPressedEvent, &UpgradesTutorialPoint::OnSensorPressed>(*overlay_.GetLayout(), this);
     }
 
     void OnUpgradesPerformed() override { ShowTip("check_nitro", true); }

@@ -29,7 +29,7 @@ private:
         scheme_->InitWidget("nitro_progress", ControlId::kNitrobar);
         scheme_->SetWidgetVisible(ControlId::kNitrobar, true);
         shiftIsHeldBack_ = false;
-        listeners_.Add(*Race().player, this, &GamePlayStep2FtueTutorialPoint::OnShiftFinished);
+        listeners_.Add<&GamePlayStep2FtueTutorialPoint::OnShiftFinished>(*Race().player, this);
     }
 
     void OfferShifting() override { shiftIsHeldBack_ = true; }

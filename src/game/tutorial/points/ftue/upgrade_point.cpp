@@ -21,7 +21,7 @@ void UpgradePoint::OnLayoutAttached() {
     ChangeTopBarElementsVisibility(false);
     availableUpgradeCount_ = GetAvailableUpgradeCount();
     performedUpgradeCount_ = 0;
-    listeners_.Add(Screen(), this, &UpgradePoint::OnButtonReleased, false);
+    listeners_.Add<&UpgradePoint::OnButtonReleased>(Screen(), this, false);
 
     const WidgetPtr racesButton = Screen().Require("redirect_btn");
     OnceReleased(*racesButton, [this] { OnRacesButtonReleased(); });
@@ -38,7 +38,7 @@ void UpgradePoint::OnButtonReleased(const ButtonBoxReleasedEvent& event) {
 
     Screen().Require("redirect_btn")->SetVisible(true);
     OnUpgradesPerformed();
-    listeners_.Remove(Screen(), this, &UpgradePoint::OnButtonReleased, false);
+    listeners_.Remove<&UpgradePoint::OnButtonReleased>(Screen(), this, false);
 }
 
 void UpgradePoint::OnRacesButtonReleased() {

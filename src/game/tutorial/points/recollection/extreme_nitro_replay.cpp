@@ -25,7 +25,7 @@ public:
 private:
     void OnInit() override {
         ExtremeNitroLesson::OnInit();
-        listeners_.Add(GameLogic::GetEventTarget(), StripPauseMenu);
+        listeners_.Add<&StripPauseMenu>(GameLogic::GetEventTarget());
         listeners_.Add<ScreenDetachedEvent>(Game::GetInstance(), [](const ScreenDetachedEvent& event) {
             if (event.layout && event.layout->layout_name == "GamePlay") AbandonReplay();
         });
@@ -48,7 +48,7 @@ public:
 
 private:
     void OnInit() override {
-        listeners_.Add(GameLogic::GetEventTarget(), StripPauseMenu);
+        listeners_.Add<&StripPauseMenu>(GameLogic::GetEventTarget());
         listeners_.Add<FinishLayoutIsLoadedEvent>(
             Game::GetInstance(), [this](const FinishLayoutIsLoadedEvent& event) { TakeScreen(event.layout); });
         AbandonReplayWithTheRace(listeners_);

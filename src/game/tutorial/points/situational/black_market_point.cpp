@@ -75,7 +75,7 @@ public:
     }
 
     void Init() override {
-        screenListeners_.Add(Game::GetInstance(), this, &BlackMarketTutorialPoint::OnLayoutAttached);
+        screenListeners_.Add<&BlackMarketTutorialPoint::OnLayoutAttached>(Game::GetInstance(), this);
         overlay_.Load("BlackMarketTutorialLayout");
         ShowOnlyTip(std::nullopt);
         GiveMarketCurrency();
@@ -105,8 +105,8 @@ private:
     void SteerCardsPopUp(const Widget& popup) {
         ShowTip(Tip::Entry);
         popup.Require("gar_cont")->SetVisible(false);
-        listeners_.Add<ButtonBoxReleasedEvent>(*popup.Require("forward_btn"), this,
-                                               &BlackMarketTutorialPoint::OnContinueButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &BlackMarketTutorialPoint::OnContinueButtonReleased>(
+            *popup.Require("forward_btn"), this);
     }
 
     void OnContinueButtonReleased() {
@@ -122,14 +122,14 @@ private:
         DisableTopBar();
         blackMarketLayout_->DisableOffersAndCardsExceptFirst();
         // The market rebuilds its cards, enabled, when the sell popup closes.
-        screenListeners_.Add<BlackMarketUpdateEvent>(*blackMarketLayout_, blackMarketLayout_.get(),
-                                                     &BlackMarketLayout::DisableOffersAndCardsExceptFirst);
+        screenListeners_.Add<BlackMarketUpdateEvent, &BlackMarketLayout::DisableOffersAndCardsExceptFirst>(
+            *blackMarketLayout_, blackMarketLayout_.get());
         ShowTip(currentTip_);
 
         FrameFirstCard(dimStencil_, "black_market_tutorial_stencil_gradient");
         FrameFirstCard(touchStencil_, "black_market_tutorial_stencil_sensor");
         // Only the first card is left to be released, and the market itself opens the sell popup for it.
-        listeners_.Add<ButtonBoxReleasedEvent>(*blackMarketLayout_, this, &BlackMarketTutorialPoint::HideTip);
+        listeners_.Add<ButtonBoxReleasedEvent, &BlackMarketTutorialPoint::HideTip>(*blackMarketLayout_, this);
     }
 
     template <class Kind>
@@ -147,16 +147,16 @@ private:
         DropStencil(touchStencil_);
         Highlight(*popup.Require("popup_bg"));
         for (const char* id : {"sell_btn", "close_btn"}) {
-            listeners_.Add<ButtonBoxReleasedEvent>(*popup.Require(id), this,
-                                                   &BlackMarketTutorialPoint::OnSellButtonContainerReleased);
+            listeners_.Add<ButtonBoxReleasedEvent, &BlackMarketTutorialPoint::OnSellButtonContainerReleased>(
+                *popup.Require(id), this);
         }
     }
 
     void OnSellButtonContainerReleased() {
         ShowTip(Tip::Buy);
         Highlight(*blackMarketLayout_->GetRoot()->Require("right"));
-        listeners_.Add<TouchSensorReleasedEvent>(*overlay_->Require("bm_buy")->Require("Sensor"), this,
-                                                 &BlackMarketTutorialPoint::OnSensorReleased, false);
+        listeners_.Add<TouchSensorReleasedEvent, &BlackMarketTutorialPoint::OnSensorReleased>(
+            *overlay_->Require("bm_buy")->Require("Sensor"), this, false);
     }
 
     void OnSensorReleased() {

@@ -22,8 +22,8 @@ class DailyTasksPoint : public SituationalPoint {
 public:
     void Init() final {
         LogOperation("Init");
-        listeners_.Add(Game::GetInstance(), this, &DailyTasksPoint::OnLayoutAttached);
-        awaitedDetach_.Add<ScreenDetachedEvent>(Game::GetInstance(), this, &DailyTasksPoint::OnLayoutDetached);
+        listeners_.Add<&DailyTasksPoint::OnLayoutAttached>(Game::GetInstance(), this);
+        awaitedDetach_.Add<ScreenDetachedEvent, &DailyTasksPoint::OnLayoutDetached>(Game::GetInstance(), this);
     }
 
     void Destroy() final {
@@ -41,7 +41,7 @@ public:
         overlay_.Show();
         const WidgetPtr continueButton = overlay_->Require("continue_btn");
         CoverAllBut(*overlay_.GetLayout()->GetRoot(), *continueButton);
-        listeners_.Add<ButtonBoxReleasedEvent>(*continueButton, this, &DailyTasksPoint::OnContinueButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &DailyTasksPoint::OnContinueButtonReleased>(*continueButton, this);
     }
 
 protected:

@@ -43,20 +43,20 @@ private:
     void OnInit() override {
         ExtremeNitroLesson::OnInit();
         Game& game = Game::GetInstance();
-        listeners_.Add(game, this, &Self::OnFinishLayoutIsLoaded);
-        listeners_.Add<ActionPhaseIsGonnaRestartEvent>(game, this, &Self::OnActionPhaseGonnaRestart);
-        listeners_.Add<GonnaExitRaceEvent>(game, this, &Self::End);
+        listeners_.Add<&Self::OnFinishLayoutIsLoaded>(game, this);
+        listeners_.Add<ActionPhaseIsGonnaRestartEvent, &Self::OnActionPhaseGonnaRestart>(game, this);
+        listeners_.Add<GonnaExitRaceEvent, &Self::End>(game, this);
         // The fuel popups lead from the pause to the garage without announcing an exit.
-        listeners_.Add<LevelUnloadEvent>(game, this, &Self::End);
+        listeners_.Add<LevelUnloadEvent, &Self::End>(game, this);
     }
 
     void OnFinishLayoutIsLoaded(const FinishLayoutIsLoadedEvent& event) {
         LogTagged("Finish layout is loaded");
         ShowTip(ExtremeNitroTip::Finish, true);
         layout_ = event.layout;
-        listeners_.Add<ButtonBoxReleasedEvent>(*layout_, this, &Self::OnFinishLayoutButtonReleased);
-        listeners_.Add(Game::GetInstance(), this, &Self::OnAnyScreenDetached);
-        listeners_.Remove(Game::GetInstance(), this, &Self::OnFinishLayoutIsLoaded);
+        listeners_.Add<ButtonBoxReleasedEvent, &Self::OnFinishLayoutButtonReleased>(*layout_, this);
+        listeners_.Add<&Self::OnAnyScreenDetached>(Game::GetInstance(), this);
+        listeners_.Remove<&Self::OnFinishLayoutIsLoaded>(Game::GetInstance(), this);
 
         if (!Race().DidPlayerWin()) return;
         manager.blackboard.SetBoolValue(DoneKey::kExtremeNitro, true);

@@ -50,7 +50,7 @@ public:
     void Init() override {
         LogOperation("Init");
         AwaitPopup(FuelingStep::StartRefuel);
-        awaitedDetach_.Add<ScreenDetachedEvent>(Game::GetInstance(), this, &FuelingPoint::OnLayoutDetached);
+        awaitedDetach_.Add<ScreenDetachedEvent, &FuelingPoint::OnLayoutDetached>(Game::GetInstance(), this);
     }
 
     void Destroy() override {
@@ -63,7 +63,7 @@ public:
 private:
     void AwaitPopup(FuelingStep step) {
         currentState_ = step;
-        awaitedPopup_.Add(Game::GetInstance(), this, &FuelingPoint::OnLayoutAttached);
+        awaitedPopup_.Add<&FuelingPoint::OnLayoutAttached>(Game::GetInstance(), this);
     }
 
     void OnLayoutAttached(const ScreenAttachedEvent& event) {
@@ -76,7 +76,7 @@ private:
     void OfferStart(const Widget& screen) {
         const WidgetPtr button = OfferForFree(screen, "start_refuel_btn", kStartRefuelCostKey);
         if (!button) return;
-        listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &FuelingPoint::OnStartRefuelingButtonReleased);
+        listeners_.Add<ButtonBoxReleasedEvent, &FuelingPoint::OnStartRefuelingButtonReleased>(*button, this);
         overlay_.Load("FuelingTutorialLayout");
         SetTipVisible(FuelingStep::SkipRefuel, false);
         overlay_.Show();
@@ -84,7 +84,7 @@ private:
 
     void OfferSkip(const Widget& screen) {
         const WidgetPtr button = OfferForFree(screen, "refuel_now_btn", kSkipRefuelCostKey);
-        if (button) listeners_.Add<ButtonBoxReleasedEvent>(*button, this, &FuelingPoint::OnSkipRefuelingButtonReleased);
+        if (button) listeners_.Add<ButtonBoxReleasedEvent, &FuelingPoint::OnSkipRefuelingButtonReleased>(*button, this);
     }
 
     void OnStartRefuelingButtonReleased() {

@@ -72,8 +72,8 @@ public:
 
     void Init() override {
         LogOperation("Init");
-        awaitedAttach_.Add(Game::GetInstance(), this, &ShopTutorialPoint::OnLayoutAttached);
-        awaitedDetach_.Add(Game::GetInstance(), this, &ShopTutorialPoint::OnLayoutDetached);
+        awaitedAttach_.Add<&ShopTutorialPoint::OnLayoutAttached>(Game::GetInstance(), this);
+        awaitedDetach_.Add<&ShopTutorialPoint::OnLayoutDetached>(Game::GetInstance(), this);
         currentStep_ = IsSet(kFromRewardScreenKey) ? Step::Reward : Step::Box;
         if (Build().VERSION_IS_FREEMIUM) DailyTaskManager::GetInstance().EnableShowingPopUps(false);
     }
@@ -114,8 +114,8 @@ private:
         if (currentStep_ == Step::Reward) {
             overlay_.Load("ShopTutorialRewardLayout");
             overlay_.Show();
-            listeners_.Add<ButtonBoxReleasedEvent>(*overlay_->Require("continue_btn"), this,
-                                                   &ShopTutorialPoint::OnContinueButtonReleased);
+            listeners_.Add<ButtonBoxReleasedEvent, &ShopTutorialPoint::OnContinueButtonReleased>(
+                *overlay_->Require("continue_btn"), this);
         }
         if (Build().VERSION_IS_PREMIUM) {
             awaitedAttach_.Clear();
@@ -139,7 +139,7 @@ private:
     void OfferFreeBox(ShopLayout& shop) {
         const WidgetPtr tile = InsertFreeBox(shop);
         const WidgetPtr buyButton = tile->Require("buy_btn");
-        listeners_.Add<ButtonBoxReleasedEvent>(*buyButton, this, &ShopTutorialPoint::OnButtonReleasedEvent);
+        listeners_.Add<ButtonBoxReleasedEvent, &ShopTutorialPoint::OnButtonReleasedEvent>(*buyButton, this);
         RelabelAsFree(*buyButton);
         shop.GetRoot()->Require<ScrollBox>("shop_scroll")->SetManualScrollEnabled(false);
 
@@ -154,8 +154,8 @@ private:
     }
 
     void PointAtGold() {
-        listeners_.Add<ButtonBoxReleasedEvent>(*overlay_->Require("trails_shop")->Require("continue_btn"), this,
-                                               &ShopTutorialPoint::OnContinueButtonReleasedEvent);
+        listeners_.Add<ButtonBoxReleasedEvent, &ShopTutorialPoint::OnContinueButtonReleasedEvent>(
+            *overlay_->Require("trails_shop")->Require("continue_btn"), this);
         overlay_.Show();
         awaitedAttach_.Clear();
         currentStep_ = Step::End;

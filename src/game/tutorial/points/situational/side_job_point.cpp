@@ -46,8 +46,8 @@ public:
 
     void Activate() override {
         WriteLog("[TUTORIAL][SIDE JOB] Init");
-        listeners_.Add(Game::GetInstance(), this, &SideJobTutorialPoint::OnLayoutAttached);
-        awaitedDetach_.Add<ScreenDetachedEvent>(Game::GetInstance(), this, &SideJobTutorialPoint::OnLayoutDetached);
+        listeners_.Add<&SideJobTutorialPoint::OnLayoutAttached>(Game::GetInstance(), this);
+        awaitedDetach_.Add<ScreenDetachedEvent, &SideJobTutorialPoint::OnLayoutDetached>(Game::GetInstance(), this);
     }
 
     void Init() override {}
@@ -64,8 +64,8 @@ private:
         WriteLog("[TUTORIAL][SIDE JOB] Layout attached");
         layout_ = std::dynamic_pointer_cast<CareerLayout>(event.layout);
         listeners_.Clear();
-        listeners_.Add<SideJobSelectedEvent>(GameLogic::GetEventTarget(), this,
-                                             &SideJobTutorialPoint::OnSideJobSelectedEvent);
+        listeners_.Add<SideJobSelectedEvent, &SideJobTutorialPoint::OnSideJobSelectedEvent>(GameLogic::GetEventTarget(),
+                                                                                            this);
     }
 
     void OnSideJobSelectedEvent() {
@@ -84,8 +84,8 @@ private:
         if (page.sideJobRace) stencilWidget_->AddWidgetRect(*page.sideJobRace->activeButton);
         stencilWidget_->AddWidgetRect(*screen.Require("info"));
 
-        listeners_.Add<TouchSensorPressedEvent>(*overlay_.GetLayout()->GetRoot(), this,
-                                                &SideJobTutorialPoint::OnSensorPressed);
+        listeners_.Add<TouchSensorPressedEvent, &SideJobTutorialPoint::OnSensorPressed>(
+            *overlay_.GetLayout()->GetRoot(), this);
     }
 
     void OnSensorPressed() {

@@ -63,10 +63,10 @@ public:
 
     void Init() override {
         LogOperation("Init");
-        awaitedDetach_.Add<ScreenDetachedEvent>(Game::GetInstance(), this, &StarTasksTutorialPoint::OnLayoutDetached);
+        awaitedDetach_.Add<ScreenDetachedEvent, &StarTasksTutorialPoint::OnLayoutDetached>(Game::GetInstance(), this);
         // After a turn of the page no attach follows.
         if (const auto career = FindShownCareer()) return Steer(*career);
-        listeners_.Add(Game::GetInstance(), this, &StarTasksTutorialPoint::OnLayoutAttached);
+        listeners_.Add<&StarTasksTutorialPoint::OnLayoutAttached>(Game::GetInstance(), this);
     }
 
     void Destroy() override {
@@ -98,8 +98,8 @@ private:
 
         const SeasonPage& page = career.GetSeasonPage(career.GetCurrentSeasonIndex());
         if (page.starTasks) stencil->AddWidgetRect(*page.starTasks->activeButton);
-        listeners_.Add<TouchSensorPressedEvent>(*overlay_->Require("3")->Require("Sensor"), this,
-                                                &StarTasksTutorialPoint::OnSensorPressed);
+        listeners_.Add<TouchSensorPressedEvent, &StarTasksTutorialPoint::OnSensorPressed>(
+            *overlay_->Require("3")->Require("Sensor"), this);
     }
 
     void OnSensorPressed() {

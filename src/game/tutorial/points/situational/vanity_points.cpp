@@ -39,7 +39,7 @@ public:
         LogOperation("Init");
         overlay_.Load(setup_.overlay);
         overlay_.Show();
-        listeners_.Add<ButtonBoxReleasedEvent>(*overlay_->Require("continue_btn"), this, &VanityPoint::Dismiss);
+        listeners_.Add<ButtonBoxReleasedEvent, &VanityPoint::Dismiss>(*overlay_->Require("continue_btn"), this);
     }
 
     void Destroy() final {
