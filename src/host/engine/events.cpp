@@ -197,24 +197,22 @@ public:
     static void Deliver(const Reach& reach, void* event, const StoppableEvent* stoppable) {
         if (!reach.bucket) return;
         const ListenerBucket& bucket = *reach.bucket;
-        // By index: a handler that adds a listener may move the slots. Two loops, so that an event that cannot be
-        // stopped costs no test for each listener.
-        const auto call = [&](std::size_t index) {
-            const ListenerSlot& slot = bucket.slots[index];
+        // By index: a handler that adds a listener may move the slots.
+        for (std::size_t i = 0; i < reach.count && !(stoppable && stoppable->IsStoppedImmediately()); ++i) {
+            const ListenerSlot& slot = bucket.slots[i];
             slot.invoke(slot, event);
-        };
-        if (stoppable) {
-            for (std::size_t i = 0; i < reach.count && !stoppable->IsStoppedImmediately(); ++i) call(i);
-        } else {
-            for (std::size_t i = 0; i < reach.count; ++i) call(i);
         }
     }
 
-    /// A dispatch to this target alone.
-    void DeliverHere(TypeId type, void* event, const StoppableEvent* stoppable) {
-        if (const Reach reach = ReachOf(type); reach.bucket) {
-            const Pin pin(this);
-            Deliver(reach, event, stoppable);
+    /// A dispatch to this target alone, of an event that cannot be stopped: the commonest, and so the leanest.
+    void DeliverHere(TypeId type, void* event) {
+        const ListenerBucket* bucket = Find(type);
+        if (!bucket) return;
+        const Pin pin(this);
+        const std::size_t count = bucket->slots.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const ListenerSlot& slot = bucket->slots[i];
+            slot.invoke(slot, event);
         }
     }
 
@@ -316,26 +314,25 @@ EventTarget::~EventTarget() {
     if (const ListenerList::Pin list{listenerList_.get()}) list->Abandon(std::move(listenerList_));
 }
 
-void EventTarget::DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable) {
-    if (const EventTarget* parent = GetEventParent()) {
-        DispatchAlong(*parent, type, event, stoppable);
-    } else if (listenerList_) {
-        listenerList_->DeliverHere(type, event, stoppable);
-    }
+void EventTarget::DeliverHere(ListenerList& list, TypeId type, void* event) { list.DeliverHere(type, event); }
+
+void EventTarget::DeliverHere(ListenerList& list, TypeId type, void* event, const StoppableEvent& stoppable) {
+    const ListenerList::Pin pin(&list);
+    ListenerList::Deliver(list.ReachOf(type), event, &stoppable);
 }
 
-void EventTarget::DispatchAlong(const EventTarget& parent, TypeId type, void* event, const StoppableEvent* stoppable) {
+void EventTarget::DispatchAlong(TypeId type, void* event, const StoppableEvent* stoppable) {
     Hop first(*this, type);
-    Bubble(&parent, first, first, type, event, stoppable);
+    Bubble(eventParent_, first, first, type, event, stoppable);
 }
 
 void EventTarget::Bubble(const EventTarget* from, const Hop& first, Hop& last, TypeId type, void* event,
                          const StoppableEvent* stoppable) {
-    while (from && !from->listenerList_) from = from->GetEventParent();
+    while (from && !from->listenerList_) from = from->eventParent_;
     if (from) {
         Hop hop(*from, type);
         last.next = &hop;
-        Bubble(from->GetEventParent(), first, hop, type, event, stoppable);
+        Bubble(from->eventParent_, first, hop, type, event, stoppable);
         last.next = nullptr;
         return;
     }

@@ -45,39 +45,46 @@ public:
     void Dispatch(E&& event) {
         using Event = std::remove_reference_t<E>;
         static_assert(!std::is_const_v<Event>, "handlers may write to an event");
-        const StoppableEvent* stoppable = nullptr;
-        if constexpr (std::is_base_of_v<StoppableEvent, Event>) stoppable = &event;
-        DispatchErased(kTypeId<Event>, &event, stoppable);
+        constexpr bool kStoppable = std::is_base_of_v<StoppableEvent, Event>;
+        if (eventParent_) {
+            const StoppableEvent* stoppable = nullptr;
+            if constexpr (kStoppable) stoppable = &event;
+            DispatchAlong(kTypeId<Event>, &event, stoppable);
+        } else if (listenerList_) {
+            if constexpr (kStoppable) {
+                DeliverHere(*listenerList_, kTypeId<Event>, &event, event);
+            } else {
+                DeliverHere(*listenerList_, kTypeId<Event>, &event);
+            }
+        }
     }
 
 protected:
-    /// Where an event goes after this target.
-    virtual EventTarget* GetEventParent() const { return nullptr; }
+    /// Where an event goes after this target: whatever gives the target a parent tells it here.
+    void SetEventParent(EventTarget* parent) { eventParent_ = parent; }
 
 private:
     friend class ListenerGroup;
 
     struct Hop;
 
-    void DispatchErased(TypeId type, void* event, const StoppableEvent* stoppable);
+    /// A dispatch to a target that has no parent.
+    static void DeliverHere(ListenerList& list, TypeId type, void* event);
+    static void DeliverHere(ListenerList& list, TypeId type, void* event, const StoppableEvent& stoppable);
     /// A dispatch to a target that has a parent.
-    void DispatchAlong(const EventTarget& parent, TypeId type, void* event, const StoppableEvent* stoppable);
+    void DispatchAlong(TypeId type, void* event, const StoppableEvent* stoppable);
     /// Extends the path after `last` by `from` and its parents, on the call stack, then delivers along all of it.
     static void Bubble(const EventTarget* from, const Hop& first, Hop& last, TypeId type, void* event,
                        const StoppableEvent* stoppable);
 
+    EventTarget* eventParent_ = nullptr;
     std::shared_ptr<ListenerList> listenerList_;
 };
 
 /// A target whose events go on to a parent, which must outlive it.
 class EventNode : public EventTarget {
 public:
-    explicit EventNode(EventTarget& parent) : parent_(&parent) {}
-
-private:
-    EventTarget* GetEventParent() const override { return parent_; }
-
-    EventTarget* parent_;
+    explicit EventNode(EventTarget& parent) { SetEventParent(&parent); }
 };
 
 /// A method or function pointer, or a closure small enough to stand in its place, as bytes.

@@ -6,12 +6,17 @@ namespace quartermile {
 
 ScreenLayout::ScreenLayout(WidgetPtr root) : root_(std::move(root)) {
     Assert(root_ != nullptr, "a layout needs a root widget");
+    // It takes the place of any older layout around the same widget, whose events then go no further.
+    if (root_->layout_) root_->layout_->SetEventParent(nullptr);
     root_->layout_ = this;
+    FollowRoot();
 }
 
 ScreenLayout::~ScreenLayout() {
     // A newer layout may have been made around the same widget.
-    if (root_->layout_ == this) root_->layout_ = nullptr;
+    if (root_->layout_ != this) return;
+    root_->layout_ = nullptr;
+    root_->SetEventParent(root_->parent_);
 }
 
 void ScreenLayout::Unload() {
@@ -20,7 +25,10 @@ void ScreenLayout::Unload() {
     tasks_.AbortAll();
 }
 
-EventTarget* ScreenLayout::GetEventParent() const { return root_->parent_; }
+void ScreenLayout::FollowRoot() {
+    root_->SetEventParent(this);
+    SetEventParent(root_->parent_);
+}
 
 void HostingLayout::AttachLayout(LayoutPtr child, Widget& container) {
     Assert(child != nullptr, "the layout to attach is missing");

@@ -36,7 +36,10 @@ protected:
     TaskGroup tasks_;
 
 private:
-    EventTarget* GetEventParent() const override;
+    friend class Widget;
+
+    /// Takes the events of the root and passes them to the root's parent.
+    void FollowRoot();
 };
 
 using LayoutPtr = std::shared_ptr<ScreenLayout>;

@@ -93,6 +93,46 @@ TEST_F(WidgetsTest, AnEventBubblesThroughTheLayoutsEvenWhenItsWidgetIsDestroyed)
     EXPECT_EQ(TakeTrace(), "1234");
 }
 
+TEST_F(WidgetsTest, AnEventGoesWhereItsWidgetAndItsLayoutNowStand) {
+    WidgetPtr first = Build("<Box/>");
+    const WidgetPtr second = Build("<Box/>");
+    const WidgetPtr root = Build(R"(<Box><Box id="leaf"/></Box>)");
+    const WidgetPtr leaf = root->Require("leaf");
+    auto older = std::make_shared<ScreenLayout>(root);
+    ListenerGroup listeners;
+    listeners.Add<Ping>(*first, Note("1"));
+    listeners.Add<Ping>(*second, Note("2"));
+    listeners.Add<Ping>(*older, Note("o"));
+    const auto send = [&](Widget& from) {
+        from.Dispatch(Ping{});
+        return TakeTrace();
+    };
+
+    first->AddChild(root);
+    EXPECT_EQ(send(*leaf), "o1");
+    second->AddChild(root);
+    EXPECT_EQ(send(*leaf), "o2");
+
+    // A newer layout around the same widget takes its events; the older one's own go no further.
+    const auto newer = std::make_shared<ScreenLayout>(root);
+    listeners.Add<Ping>(*newer, Note("n"));
+    EXPECT_EQ(send(*leaf), "n2");
+    first->AddChild(root);
+    first.reset();
+    older->Dispatch(Ping{});
+    EXPECT_EQ(TakeTrace(), "o");
+    older.reset();
+    EXPECT_EQ(send(*leaf), "n");
+
+    const WidgetPtr copy = root->Clone();
+    second->AddChild(copy);
+    EXPECT_EQ(send(*copy->Require("leaf")), "2");
+    second->AddChild(leaf);
+    EXPECT_EQ(send(*leaf), "2");
+    leaf->RemoveFromParent();
+    EXPECT_EQ(send(*leaf), "");
+}
+
 TEST_F(WidgetsTest, BoxesShareOutTheirRoom) {
     const WidgetPtr root = Build(R"(
         <Box>

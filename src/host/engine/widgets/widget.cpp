@@ -40,7 +40,7 @@ WidgetPtr Widget::Clone() const {
     clone->children_.reserve(children_.size());
     for (const WidgetPtr& child : children_) {
         Widget& copy = *clone->children_.emplace_back(child->Clone());
-        copy.parent_ = clone.get();
+        copy.SetParent(clone.get());
         copy.pinnedPosition_ = child->pinnedPosition_;
     }
     return clone;
@@ -80,7 +80,7 @@ void Widget::InsertChild(WidgetPtr child, int index) {
     if (!child) AssertionFailed(Format("the widget to add to \"%s\" is missing", id_));
     if (child.get() == this || IsInside(*child)) AssertionFailed(Format("\"%s\" cannot contain itself", child->id_));
     child->RemoveFromParent();
-    child->parent_ = this;
+    child->SetParent(this);
     children_.insert(children_.begin() + std::clamp(index, 0, GetChildCount()), std::move(child));
 }
 
@@ -102,7 +102,7 @@ void Widget::RemoveFromParent() {
 }
 
 void Widget::Orphan() {
-    parent_ = nullptr;
+    SetParent(nullptr);
     pinnedPosition_.reset();
 }
 
@@ -129,9 +129,13 @@ void Widget::FailCast(const std::type_info& wanted, std::source_location where) 
                     where);
 }
 
-EventTarget* Widget::GetEventParent() const {
-    if (layout_) return layout_;
-    return parent_;
+void Widget::SetParent(Widget* parent) {
+    parent_ = parent;
+    if (layout_) {
+        layout_->FollowRoot();
+    } else {
+        SetEventParent(parent_);
+    }
 }
 
 void Widget::Layout() {

@@ -153,7 +153,8 @@ private:
 
     void InsertChild(WidgetPtr child, int index);
     void Orphan();
-    EventTarget* GetEventParent() const override;
+    /// Takes `parent` as its parent, and tells its events and those of its layout where they go now.
+    void SetParent(Widget* parent);
     WidgetPtr FindDescendant(std::string_view id) const;
     WidgetPtr FindDirectChild(std::string_view id) const;
     WidgetPtr Required(WidgetPtr found, std::string_view id, std::source_location where) const;
