@@ -91,17 +91,7 @@ public:
 
     /// The listeners of `type`, or null when it has none here. The type found last is found again without the table:
     /// a bucket stays where it is for as long as the list lives.
-    ListenerBucket* Find(TypeId type) const {
-        if (type == found_.type) return found_.bucket;
-        for (std::size_t i = Hash(type) & mask_;; i = (i + 1) & mask_) {
-            const Type& entry = types_[i];
-            if (entry.type == type) {
-                found_ = entry;
-                return entry.bucket;
-            }
-            if (!entry.type) return nullptr;
-        }
-    }
+    ListenerBucket* Find(TypeId type) const { return type == found_.type ? found_.bucket : Search(type); }
 
     Reach ReachOf(TypeId type) const {
         const ListenerBucket* bucket = Find(type);
@@ -109,13 +99,8 @@ public:
     }
 
     ListenerBucket& BucketOf(TypeId type) {
-        if (ListenerBucket* bucket = Find(type)) return *bucket;
-        buckets_.reserve(buckets_.size() + 1);
-        if (2 * (buckets_.size() + 1) > mask_ + 1) Rehash(2 * (mask_ + 1));
-        ListenerBucket& bucket =
-            *buckets_.emplace_back(new ListenerBucket{.list = this, .event = type, .slots = {}, .records = {}});
-        Enter(type, &bucket);
-        return bucket;
+        ListenerBucket* bucket = Find(type);
+        return bucket ? *bucket : AddBucket(type);
     }
 
     /// The place of the very same method or function, if the type's listeners have it. From the newest, which are
@@ -134,26 +119,24 @@ public:
         return kNone;
     }
 
-    void Append(ListenerBucket& bucket, const ListenerSlot& slot, ListenerGroup& group, bool flag, bool isClosure,
-                OwnedClosure closure) {
+    /// Its record, in which a closure kept apart is to be put.
+    ListenerRecord& Append(ListenerBucket& bucket, const ListenerSlot& slot, ListenerGroup& group, bool flag,
+                           bool isClosure) {
         // Room everywhere first, so that no failed allocation can leave a listener that its group cannot remove.
-        if (group.members_.size() == group.members_.capacity()) {
-            group.members_.reserve(std::max<std::size_t>(4, 2 * group.members_.size()));
-        }
-        if (bucket.slots.size() == bucket.slots.capacity() || bucket.records.size() == bucket.records.capacity()) {
-            const std::size_t capacity = std::max<std::size_t>(4, 2 * bucket.slots.size());
-            bucket.slots.reserve(capacity);
-            bucket.records.reserve(capacity);
+        if (group.members_.size() == group.members_.capacity() || bucket.slots.size() == bucket.slots.capacity() ||
+            bucket.records.size() == bucket.records.capacity()) {
+            MakeRoom(bucket, group);
         }
         if (!isClosure) bucket.Count(slot, 1);
-        bucket.records.push_back({.group = &group,
-                                  .member = group.members_.size(),
-                                  .closure = std::move(closure),
-                                  .flag = flag,
-                                  .isClosure = isClosure});
         group.members_.push_back({.bucket = &bucket, .index = bucket.slots.size()});
         bucket.slots.push_back(slot);
         tally_.Add(1);
+        bucket.records.push_back({.group = &group,
+                                  .member = group.members_.size() - 1,
+                                  .closure = {nullptr, nullptr},
+                                  .flag = flag,
+                                  .isClosure = isClosure});
+        return bucket.records.back();
     }
 
     /// Takes the listener at `index` out of every dispatch to come, and unless `keepMember`, out of its group.
@@ -168,7 +151,7 @@ public:
         needsSweep_ = true;
     }
 
-    /// Removes the listener at `index` and closes the gap at once. Only while no pin exists.
+    /// Removes the listener at `index` and closes the gap at once. Only while no dispatch runs on the list.
     void Erase(ListenerBucket& bucket, std::size_t index) {
         ListenerRecord& record = bucket.records[index];
         record.group->Drop(record.member);
@@ -178,7 +161,11 @@ public:
         const OwnedClosure dying = std::move(record.closure);
         bucket.slots.erase(bucket.slots.begin() + static_cast<std::ptrdiff_t>(index));
         bucket.records.erase(bucket.records.begin() + static_cast<std::ptrdiff_t>(index));
-        for (std::size_t i = index; i < bucket.records.size(); ++i) Renumber(bucket, i);
+        // Those after it move down, and with them the first removed one, if any: its group has forgotten it already.
+        for (std::size_t i = index; i < bucket.records.size(); ++i) {
+            if (bucket.records[i].group) Renumber(bucket, i);
+        }
+        if (bucket.firstRemoved != kNone && bucket.firstRemoved > index) --bucket.firstRemoved;
     }
 
     bool IsPinned() const { return pins_ > 0; }
@@ -221,6 +208,37 @@ private:
         TypeId type = nullptr;
         ListenerBucket* bucket = nullptr;
     };
+
+    ListenerBucket* Search(TypeId type) const {
+        for (std::size_t i = Hash(type) & mask_;; i = (i + 1) & mask_) {
+            const Type& entry = types_[i];
+            if (entry.type == type) {
+                found_ = entry;
+                return entry.bucket;
+            }
+            if (!entry.type) return nullptr;
+        }
+    }
+
+    ListenerBucket& AddBucket(TypeId type) {
+        buckets_.reserve(buckets_.size() + 1);
+        if (2 * (buckets_.size() + 1) > mask_ + 1) Rehash(2 * (mask_ + 1));
+        ListenerBucket& bucket =
+            *buckets_.emplace_back(new ListenerBucket{.list = this, .event = type, .slots = {}, .records = {}});
+        Enter(type, &bucket);
+        return bucket;
+    }
+
+    static void MakeRoom(ListenerBucket& bucket, ListenerGroup& group) {
+        if (group.members_.size() == group.members_.capacity()) {
+            group.members_.reserve(std::max<std::size_t>(4, 2 * group.members_.size()));
+        }
+        if (bucket.slots.size() == bucket.slots.capacity() || bucket.records.size() == bucket.records.capacity()) {
+            const std::size_t capacity = std::max<std::size_t>(4, 2 * bucket.slots.size());
+            bucket.slots.reserve(capacity);
+            bucket.records.reserve(capacity);
+        }
+    }
 
     /// Spreads the addresses that stand for types, which may lie next to each other.
     static std::size_t Hash(TypeId type) {
@@ -348,24 +366,25 @@ ListenerGroup::~ListenerGroup() { Clear(); }
 
 namespace {
 
-ListenerList& ListOf(std::shared_ptr<ListenerList>& list) {
-    if (!list) list = std::make_shared<ListenerList>();
+ListenerList& NewList(std::shared_ptr<ListenerList>& list) {
+    list = std::make_shared<ListenerList>();
     return *list;
 }
+
+ListenerList& ListOf(std::shared_ptr<ListenerList>& list) { return list ? *list : NewList(list); }
 
 }  // namespace
 
 void ListenerGroup::Insert(EventTarget& target, TypeId event, const ListenerSlot& slot, bool flag) {
     ListenerList& list = ListOf(target.listenerList_);
     ListenerBucket& bucket = list.BucketOf(event);
-    if (ListenerList::FindNamed(bucket, slot, flag) == kNone)
-        list.Append(bucket, slot, *this, flag, false, {nullptr, nullptr});
+    if (ListenerList::FindNamed(bucket, slot, flag) == kNone) list.Append(bucket, slot, *this, flag, false);
 }
 
 void ListenerGroup::InsertClosure(EventTarget& target, TypeId event, const ListenerSlot& slot, bool flag,
                                   OwnedClosure closure) {
     ListenerList& list = ListOf(target.listenerList_);
-    list.Append(list.BucketOf(event), slot, *this, flag, true, std::move(closure));
+    list.Append(list.BucketOf(event), slot, *this, flag, true).closure = std::move(closure);
 }
 
 void ListenerGroup::Erase(EventTarget& target, TypeId event, const ListenerSlot& named, bool flag) {
@@ -379,12 +398,21 @@ void ListenerGroup::Erase(EventTarget& target, TypeId event, const ListenerSlot&
 }
 
 void ListenerGroup::RemoveFrom(EventTarget& target) {
-    const ListenerList::Pin list(target.listenerList_.get());
+    ListenerList* const list = target.listenerList_.get();
     if (!list) return;
+    // Outside a dispatch a listener whose going runs no code leaves at once; the others wait for the sweep that the
+    // pin brings, since what a closure owns may add and remove listeners as it dies.
+    const bool atOnce = !list->IsPinned();
+    const ListenerList::Pin pin(list);
     // From the last: each removal moves the last member into the place that it leaves.
     for (std::size_t m = members_.size(); m-- > 0;) {
         const Member member = members_[m];
-        if (member.bucket->list == target.listenerList_.get()) list->Remove(*member.bucket, member.index);
+        if (member.bucket->list != list) continue;
+        if (atOnce && !member.bucket->records[member.index].closure) {
+            list->Erase(*member.bucket, member.index);
+        } else {
+            list->Remove(*member.bucket, member.index);
+        }
     }
 }
 

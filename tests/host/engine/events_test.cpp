@@ -103,6 +103,23 @@ TEST_F(EventsTest, ListenersRemovedByNameLeaveTheRestInOrderAndInTheirGroups) {
     EXPECT_EQ(Count(Census::Kind::Listener), 0);
 }
 
+TEST_F(EventsTest, RemovingFromATargetEndsEachOfItsClosuresAtOnce) {
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> watch = captured;
+    int calls = 0;
+    ListenerGroup other;
+    group_.Add<Ping>(node_, [&calls] { ++calls; });
+    group_.Add<Ping>(node_, [kept = std::move(captured)] {});
+    other.Add<Ping>(node_, Note("b"));
+    group_.Add<Ping>(node_, [&calls] { ++calls; });
+
+    group_.RemoveFrom(node_);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Send(node_), "b");
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Count(Census::Kind::Listener), 1);
+}
+
 TEST_F(EventsTest, ASmallClosureMayAddListenersBesideItselfWhileItRuns) {
     struct Adder {
         std::string* trace;
