@@ -12,7 +12,8 @@
 namespace quartermile {
 
 /// The game's files. Each stand-in reads and checks its own when it is installed. Throws `ContentError`.
-/// A file is parsed once, however many stand-ins read it, and copies share what has been read.
+/// A file is parsed once, however many stand-ins read it. A copy shares what has been read; one made by `WithFile`
+/// keeps its own from then on.
 class ContentFolder {
 public:
     explicit ContentFolder(std::string directory);
