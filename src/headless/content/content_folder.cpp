@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kBaseLocale = "en";
 
+/// The same for every way of writing a path, so that a file is found as it was read or given.
+std::string KeyOf(std::string_view relativePath) { return fs::path(relativePath).lexically_normal().generic_string(); }
+
 /// The names of a folder's entries, in order.
 std::vector<fs::path> ListFolder(const std::string& folder) {
     std::vector<fs::path> names;
@@ -112,14 +115,19 @@ std::string ContentFolder::PathOf(std::string_view relativePath) const {
 }
 
 ContentFolder ContentFolder::WithFile(std::string_view relativePath, std::string_view bytes) const {
+    // A file that is not there would be read by name, but not by `ReadAll`.
+    const std::string path = PathOf(relativePath);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) throw ContentError(Format("%s: no such file", path));
     ContentFolder changed(*this);
     changed.read_ = std::make_shared<Files>(*read_);
-    changed.read_->insert_or_assign(std::string(relativePath), DataReader::Parse(bytes, PathOf(relativePath)));
+    changed.read_->insert_or_assign(KeyOf(relativePath), DataReader::Parse(bytes, path));
     return changed;
 }
 
 DataReader ContentFolder::Read(std::string_view relativePath) const {
-    if (const auto read = read_->find(relativePath); read != read_->end()) return read->second;
+    const std::string key = KeyOf(relativePath);
+    if (const auto read = read_->find(key); read != read_->end()) return read->second;
     const std::string path = PathOf(relativePath);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) throw ContentError(Format("%s: no such file", path));
@@ -127,7 +135,7 @@ DataReader ContentFolder::Read(std::string_view relativePath) const {
     if (!stream) throw ContentError(Format("%s: cannot be read", path));
     std::ostringstream text;
     text << stream.rdbuf();
-    return read_->emplace(relativePath, DataReader::Parse(text.view(), path)).first->second;
+    return read_->emplace(key, DataReader::Parse(text.view(), path)).first->second;
 }
 
 std::vector<DataReader> ContentFolder::ReadAll(std::string_view relativeFolder) const {

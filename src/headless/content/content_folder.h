@@ -18,8 +18,8 @@ class ContentFolder {
 public:
     explicit ContentFolder(std::string directory);
 
-    /// The same folder, in which `bytes`, parsed at once, stand in the place of the file at `relativePath`: a tool can
-    /// try a changed file without writing it, and without parsing the others again.
+    /// The same folder, in which `bytes`, parsed at once, stand in the place of the file at `relativePath`, which must
+    /// be there: a tool can try a changed file without writing it, and without parsing the others again.
     ContentFolder WithFile(std::string_view relativePath, std::string_view bytes) const;
 
     std::string PathOf(std::string_view relativePath) const;
@@ -35,7 +35,7 @@ private:
     using Files = std::map<std::string, DataReader, std::less<>>;
 
     std::string directory_;
-    /// By relative path.
+    /// By relative path, in one way of writing it however it was asked for.
     std::shared_ptr<Files> read_ = std::make_shared<Files>();
 };
 

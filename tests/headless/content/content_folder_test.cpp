@@ -36,5 +36,14 @@ TEST(ContentFolderTest, AFileGivenInPlaceOfAShippedOneIsReadInsteadOfItByThatCop
                 ThrowsMessage<ContentError>(HasSubstr("data/fuel.json: parse error at line 1")));
 }
 
+TEST(ContentFolderTest, AFileIsGivenOnlyInThePlaceOfOneThatIsThereHoweverItsPathIsWritten) {
+    const ContentFolder shipped(DefaultContentDirectory());
+    EXPECT_THAT(StartError(shipped.WithFile("data/./bikes.json", R"({"bikes": {}})")),
+                HasSubstr("bikes.json: bikes: expected an array"));
+    // A start reads data/definitions by listing it, and so would never see this one.
+    EXPECT_THAT([&] { shipped.WithFile("data/definitions/zz.json", R"({"/a/x": {}, "/b/x": {}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("data/definitions/zz.json: no such file")));
+}
+
 }  // namespace
 }  // namespace quartermile
