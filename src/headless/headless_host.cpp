@@ -24,9 +24,12 @@ namespace quartermile {
 
 HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const std::string& contentDirectory,
                            Log::Sink logSink)
+    : HeadlessHost(world, constants, ContentFolder(contentDirectory), std::move(logSink)) {}
+
+HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const ContentFolder& content,
+                           Log::Sink logSink)
     : world_(world) {
     InstallEngine(host_, {.seed = world.seed, .startTime = world.time, .logSink = std::move(logSink)});
-    const ContentFolder content(contentDirectory);
     content.FillEngine();
 
     host_.Install<BuildConstants>(constants);

@@ -9,6 +9,8 @@
 
 namespace quartermile {
 
+class ContentFolder;
+
 inline constexpr int kFramesPerSecond = 60;
 
 /// The engine with the stand-ins of all native services, and the frame loop.
@@ -17,6 +19,8 @@ class HeadlessHost {
 public:
     /// Reads the content and restores the save. Throws `ContentError` or `SaveError`.
     HeadlessHost(World& world, const BuildConstants& constants, const std::string& contentDirectory, Log::Sink logSink);
+    /// The same, from a folder that may have read some files already.
+    HeadlessHost(World& world, const BuildConstants& constants, const ContentFolder& content, Log::Sink logSink);
 
     /// Shows the first screen. Throws `ContentError`.
     void Start();

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kBaseLocale = "en";
 
+/// The same for every way of writing a path, so that a file is found as it was read or given.
+std::string KeyOf(std::string_view relativePath) { return fs::path(relativePath).lexically_normal().generic_string(); }
+
 /// The names of a folder's entries, in order.
 std::vector<fs::path> ListFolder(const std::string& folder) {
     std::vector<fs::path> names;
@@ -60,9 +63,10 @@ void CheckTextsOfLayouts() {
     }
 }
 
-Definition ReadDefinition(const DataReader& entity);
+Definition ReadDefinition(const DataReader& entity, std::string place);
 
-Definition::Value ReadParameter(const DataReader& parameter) {
+// The places are built on the way down, as asking each value for its own would search the whole file each time.
+Definition::Value ReadParameter(const DataReader& parameter, const std::string& place) {
     const Json& json = parameter.GetJson();
     if (json.is_boolean()) return parameter.Bool();
     if (json.is_string()) return parameter.String();
@@ -73,21 +77,26 @@ Definition::Value ReadParameter(const DataReader& parameter) {
     }
     if (!json.is_array()) parameter.Fail("expected a flag, a number, a text or an array of entities");
     std::vector<Definition> entities;
-    for (const DataReader& item : parameter.Items()) entities.push_back(ReadDefinition(item));
+    for (const DataReader& item : parameter.Items()) {
+        entities.push_back(ReadDefinition(item, Format("%s[%d]", place, std::ssize(entities))));
+    }
     return entities;
 }
 
-Definition ReadDefinition(const DataReader& entity) {
+Definition ReadDefinition(const DataReader& entity, std::string place) {
     std::map<std::string, Definition::Value, std::less<>> parameters;
-    for (const auto& [name, parameter] : entity.Members()) parameters.emplace(name, ReadParameter(parameter));
-    return {entity.GetPlace(), std::move(parameters)};
+    for (const auto& [name, parameter] : entity.Members()) {
+        parameters.emplace(name, ReadParameter(parameter, Format("%s.%s", place, name)));
+    }
+    return {std::move(place), std::move(parameters)};
 }
 
 void AddDefinitions(const ContentFolder& content) {
     for (const DataReader& file : content.ReadAll("data/definitions")) {
         for (const auto& [path, entity] : file.Members()) {
             if (!path.starts_with('/') || path.ends_with('/')) entity.Fail("expected a path such as \"/folder/name\"");
-            if (!ProjectDatabase::GetInstance().Add(path, ReadDefinition(entity))) {
+            Definition definition = ReadDefinition(entity, Format("%s: %s", file.GetPlace(), path));
+            if (!ProjectDatabase::GetInstance().Add(path, std::move(definition))) {
                 entity.Fail("another entity has this path or this name");
             }
         }
@@ -105,7 +114,20 @@ std::string ContentFolder::PathOf(std::string_view relativePath) const {
     return (fs::path(directory_) / relativePath).string();
 }
 
+ContentFolder ContentFolder::WithFile(std::string_view relativePath, std::string_view bytes) const {
+    // A file that is not there would be read by name, but not by `ReadAll`.
+    const std::string path = PathOf(relativePath);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) throw ContentError(Format("%s: no such file", path));
+    ContentFolder changed(*this);
+    changed.read_ = std::make_shared<Files>(*read_);
+    changed.read_->insert_or_assign(KeyOf(relativePath), DataReader::Parse(bytes, path));
+    return changed;
+}
+
 DataReader ContentFolder::Read(std::string_view relativePath) const {
+    const std::string key = KeyOf(relativePath);
+    if (const auto read = read_->find(key); read != read_->end()) return read->second;
     const std::string path = PathOf(relativePath);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) throw ContentError(Format("%s: no such file", path));
@@ -113,7 +135,7 @@ DataReader ContentFolder::Read(std::string_view relativePath) const {
     if (!stream) throw ContentError(Format("%s: cannot be read", path));
     std::ostringstream text;
     text << stream.rdbuf();
-    return DataReader::Parse(text.view(), path);
+    return read_->emplace(key, DataReader::Parse(text.view(), path)).first->second;
 }
 
 std::vector<DataReader> ContentFolder::ReadAll(std::string_view relativeFolder) const {
