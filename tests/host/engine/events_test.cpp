@@ -163,6 +163,22 @@ TEST_F(EventsTest, AMethodReachesItsOwnBaseAndTheOverrideOfAVirtualOne) {
     EXPECT_EQ(loud.trace, "loud event event ");
 }
 
+TEST_F(EventsTest, AMethodWithoutTheEventNamesTheSameTypeWhetherConstOrNot) {
+    struct Quiet {
+        void Hush() { ++calls; }
+        int calls = 0;
+    };
+    Quiet quiet;
+    group_.Add<const Ping, &Quiet::Hush>(node_, &quiet);
+    group_.Add<Ping, &Quiet::Hush>(node_, &quiet);
+    Send(node_);
+    EXPECT_EQ(quiet.calls, 1);
+
+    group_.Remove<const Ping, &Quiet::Hush>(node_, &quiet);
+    Send(node_);
+    EXPECT_EQ(quiet.calls, 1);
+}
+
 TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
     Counter counter;
     ListenerGroup once;
