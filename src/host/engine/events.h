@@ -161,7 +161,7 @@ public:
     template <class E, auto kMethod, class Receiver>
     requires(kIsMethod<kMethod> && !kTakesEvent<kMethod>) void Add(EventTarget& target, Receiver* receiver,
                                                                    bool flag = true) {
-        Insert(target, kTypeId<E>, Slot<kMethod, E>(receiver), flag);
+        Insert(target, kTypeId<std::remove_const_t<E>>, Slot<kMethod, std::remove_const_t<E>>(receiver), flag);
     }
 
     template <auto kFunction>
@@ -194,7 +194,7 @@ public:
     template <class E, auto kMethod, class Receiver>
     requires(kIsMethod<kMethod> && !kTakesEvent<kMethod>) void Remove(EventTarget& target, Receiver* receiver,
                                                                       bool flag = true) {
-        Erase(target, kTypeId<E>, Slot<kMethod, E>(receiver), flag);
+        Erase(target, kTypeId<std::remove_const_t<E>>, Slot<kMethod, std::remove_const_t<E>>(receiver), flag);
     }
 
     template <auto kFunction>

@@ -12,7 +12,8 @@
 
 namespace quartermile {
 
-/// The controller of a widget tree. The events of its widgets bubble up to it.
+/// The controller of a widget tree. The events of its widgets bubble up to it, and go on to its root's parent.
+/// A newer layout made around the same root takes the root's events from it, and its own then go no further.
 /// Its life: construction, `layout_name` stamped, `DidLoad`, shown, `Unload`, destruction at the end of that frame.
 class ScreenLayout : public EventTarget, public EventReceiver, public std::enable_shared_from_this<ScreenLayout> {
 public:

@@ -1,7 +1,9 @@
 #include "host/engine/events.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "host/engine/engine_test.h"
@@ -163,6 +165,22 @@ TEST_F(EventsTest, AMethodReachesItsOwnBaseAndTheOverrideOfAVirtualOne) {
     EXPECT_EQ(loud.trace, "loud event event ");
 }
 
+TEST_F(EventsTest, AMethodWithoutTheEventNamesTheSameTypeWhetherConstOrNot) {
+    struct Quiet {
+        void Hush() { ++calls; }
+        int calls = 0;
+    };
+    Quiet quiet;
+    group_.Add<const Ping, &Quiet::Hush>(node_, &quiet);
+    group_.Add<Ping, &Quiet::Hush>(node_, &quiet);
+    Send(node_);
+    EXPECT_EQ(quiet.calls, 1);
+
+    group_.Remove<const Ping, &Quiet::Hush>(node_, &quiet);
+    Send(node_);
+    EXPECT_EQ(quiet.calls, 1);
+}
+
 TEST_F(EventsTest, WhatIsAddedOrAddedAgainDuringADispatchWaitsForTheNext) {
     Counter counter;
     ListenerGroup once;
@@ -216,6 +234,52 @@ TEST_F(EventsTest, AHandlerMayDestroyItsGroupAndItsTarget) {
     EXPECT_TRUE(watch.expired());
     group_.RemoveFrom(parent_);
     EXPECT_TRUE(group_.IsEmpty());
+}
+
+// A target without a parent, and an event that cannot be stopped, take paths of their own.
+TEST_F(EventsTest, EveryPathLetsAHandlerChangeTheListenersDispatchAgainAndDestroyTheTarget) {
+    const auto check = [&]<class E>(E, bool withParent, const char* first, const char* second) {
+        SCOPED_TRACE(testing::Message() << typeid(E).name() << (withParent ? " with a parent" : " alone"));
+        std::unique_ptr<EventTarget> target;
+        if (withParent) {
+            target = std::make_unique<EventNode>(parent_);
+        } else {
+            target = std::make_unique<EventTarget>();
+        }
+        ListenerGroup changer;
+        ListenerGroup later;
+        bool nested = false;
+        bool destroy = false;
+        changer.Add<E>(*target, [&] {
+            if (destroy) {
+                trace_ += "d";
+                target.reset();
+                return;
+            }
+            trace_ += "a";
+            if (std::exchange(nested, true)) return;
+            later.RemoveFrom(*target);
+            changer.Add<E>(*target, Note("+"));
+            target->Dispatch(E{});
+        });
+        later.Add<E>(*target, Note("b"));
+        changer.Add<E>(*target, Note("c"));
+        group_.Add<E>(parent_, Note("p"));
+
+        target->Dispatch(E{});
+        EXPECT_EQ(TakeTrace(), first);
+        destroy = true;
+        target->Dispatch(E{});
+        EXPECT_EQ(TakeTrace(), second);
+        EXPECT_TRUE(changer.IsEmpty());
+        EXPECT_TRUE(later.IsEmpty());
+        group_.Clear();
+        EXPECT_EQ(Count(Census::Kind::Listener), 0);
+    };
+    check(Ping{}, true, "aac+pcp", "dp");
+    check(Pong{}, true, "aac+pcp", "dp");
+    check(Ping{}, false, "aac+c", "d");
+    check(Pong{}, false, "aac+c", "d");
 }
 
 TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
