@@ -138,13 +138,19 @@ class ListenerGroup {
     template <auto kHandler>
     using ReceiverOf = typename Named<decltype(kHandler)>::Receiver;
 
-    /// A method that takes the event, one that does not, and a function.
     template <auto kHandler>
     static constexpr bool kTakesEvent = requires {
         typename Named<decltype(kHandler)>::Event;
     };
     template <auto kHandler>
     static constexpr bool kIsMethod = std::is_member_function_pointer_v<decltype(kHandler)>;
+    /// The handlers that can be added: a function that takes the event, a method that takes it, and one that does not.
+    template <auto kHandler>
+    static constexpr bool kIsFunctionOfEvent = !kIsMethod<kHandler> && kTakesEvent<kHandler>;
+    template <auto kHandler>
+    static constexpr bool kIsMethodOfEvent = kTakesEvent<kHandler> && !kIsFunctionOfEvent<kHandler>;
+    template <auto kHandler>
+    static constexpr bool kIsMethodWithoutEvent = kIsMethod<kHandler> && !kTakesEvent<kHandler>;
 
 public:
     ListenerGroup();
@@ -153,19 +159,20 @@ public:
     ~ListenerGroup();
 
     template <auto kMethod, class Receiver>
-    requires(kIsMethod<kMethod>&& kTakesEvent<kMethod>) void Add(EventTarget& target, Receiver* receiver,
-                                                                 bool flag = true) {
+    requires kIsMethodOfEvent<kMethod>
+    void Add(EventTarget& target, Receiver* receiver, bool flag = true) {
         Insert(target, kTypeId<EventOf<kMethod>>, Slot<kMethod, EventOf<kMethod>>(receiver), flag);
     }
 
     template <class E, auto kMethod, class Receiver>
-    requires(kIsMethod<kMethod> && !kTakesEvent<kMethod>) void Add(EventTarget& target, Receiver* receiver,
-                                                                   bool flag = true) {
+    requires kIsMethodWithoutEvent<kMethod>
+    void Add(EventTarget& target, Receiver* receiver, bool flag = true) {
         Insert(target, kTypeId<std::remove_const_t<E>>, Slot<kMethod, std::remove_const_t<E>>(receiver), flag);
     }
 
     template <auto kFunction>
-    requires(!kIsMethod<kFunction> && kTakesEvent<kFunction>) void Add(EventTarget& target, bool flag = true) {
+    requires kIsFunctionOfEvent<kFunction>
+    void Add(EventTarget& target, bool flag = true) {
         Insert(target, kTypeId<EventOf<kFunction>>, Slot<kFunction, EventOf<kFunction>>(), flag);
     }
 
@@ -186,19 +193,20 @@ public:
 
     /// Each removal names the listener as its addition did.
     template <auto kMethod, class Receiver>
-    requires(kIsMethod<kMethod>&& kTakesEvent<kMethod>) void Remove(EventTarget& target, Receiver* receiver,
-                                                                    bool flag = true) {
+    requires kIsMethodOfEvent<kMethod>
+    void Remove(EventTarget& target, Receiver* receiver, bool flag = true) {
         Erase(target, kTypeId<EventOf<kMethod>>, Slot<kMethod, EventOf<kMethod>>(receiver), flag);
     }
 
     template <class E, auto kMethod, class Receiver>
-    requires(kIsMethod<kMethod> && !kTakesEvent<kMethod>) void Remove(EventTarget& target, Receiver* receiver,
-                                                                      bool flag = true) {
+    requires kIsMethodWithoutEvent<kMethod>
+    void Remove(EventTarget& target, Receiver* receiver, bool flag = true) {
         Erase(target, kTypeId<std::remove_const_t<E>>, Slot<kMethod, std::remove_const_t<E>>(receiver), flag);
     }
 
     template <auto kFunction>
-    requires(!kIsMethod<kFunction> && kTakesEvent<kFunction>) void Remove(EventTarget& target, bool flag = true) {
+    requires kIsFunctionOfEvent<kFunction>
+    void Remove(EventTarget& target, bool flag = true) {
         Erase(target, kTypeId<EventOf<kFunction>>, Slot<kFunction, EventOf<kFunction>>(), flag);
     }
 
