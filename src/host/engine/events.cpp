@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "host/engine/census.h"
@@ -183,24 +184,18 @@ public:
 
     static void Deliver(const Reach& reach, void* event, const StoppableEvent* stoppable) {
         if (!reach.bucket) return;
-        const ListenerBucket& bucket = *reach.bucket;
-        // By index: a handler that adds a listener may move the slots.
-        for (std::size_t i = 0; i < reach.count && !(stoppable && stoppable->IsStoppedImmediately()); ++i) {
-            const ListenerSlot& slot = bucket.slots[i];
-            slot.invoke(slot, event);
-        }
+        CallFirst(*reach.bucket, reach.count, event,
+                  [stoppable] { return !(stoppable && stoppable->IsStoppedImmediately()); });
     }
 
     /// A dispatch to this target alone, of an event that cannot be stopped: the commonest, and so the leanest.
     void DeliverHere(TypeId type, void* event) {
-        const ListenerBucket* bucket = Find(type);
-        if (!bucket) return;
-        const Pin pin(this);
-        const std::size_t count = bucket->slots.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            const ListenerSlot& slot = bucket->slots[i];
-            slot.invoke(slot, event);
+        if (type != found_.type) [[unlikely]] {
+            if (!Search(type)) return;
         }
+        const ListenerBucket& bucket = *found_.bucket;  // where `Search` keeps what it finds
+        const Pin pin(this);
+        CallFirst(bucket, bucket.slots.size(), event, [] { return true; });
     }
 
 private:
@@ -275,6 +270,19 @@ private:
         while (bucket.records.size() > kept) {
             bucket.slots.pop_back();
             bucket.records.pop_back();
+        }
+    }
+
+    /// Calls the first `count` listeners of `bucket` for as long as `goOn()`. Each slot is found again from the first,
+    /// since a handler that adds a listener may move them all, and by its distance in bytes, which costs no
+    /// multiplying.
+    template <class GoOn>
+    static void CallFirst(const ListenerBucket& bucket, std::size_t count, void* event, GoOn goOn) {
+        const std::size_t end = count * sizeof(ListenerSlot);
+        for (std::size_t offset = 0; offset < end && goOn(); offset += sizeof(ListenerSlot)) {
+            const auto* first = reinterpret_cast<const std::byte*>(bucket.slots.data());
+            const ListenerSlot& slot = *std::launder(reinterpret_cast<const ListenerSlot*>(first + offset));
+            slot.invoke(slot, event);
         }
     }
 

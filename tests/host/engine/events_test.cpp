@@ -259,7 +259,7 @@ TEST_F(EventsTest, EveryPathLetsAHandlerChangeTheListenersDispatchAgainAndDestro
             trace_ += "a";
             if (std::exchange(nested, true)) return;
             later.RemoveFrom(*target);
-            changer.Add<E>(*target, Note("+"));
+            for (int i = 0; i < 4; ++i) changer.Add<E>(*target, Note("+"));  // enough to move the slots
             target->Dispatch(E{});
         });
         later.Add<E>(*target, Note("b"));
@@ -276,10 +276,10 @@ TEST_F(EventsTest, EveryPathLetsAHandlerChangeTheListenersDispatchAgainAndDestro
         group_.Clear();
         EXPECT_EQ(Count(Census::Kind::Listener), 0);
     };
-    check(Ping{}, true, "aac+pcp", "dp");
-    check(Pong{}, true, "aac+pcp", "dp");
-    check(Ping{}, false, "aac+c", "d");
-    check(Pong{}, false, "aac+c", "d");
+    check(Ping{}, true, "aac++++pcp", "dp");
+    check(Pong{}, true, "aac++++pcp", "dp");
+    check(Ping{}, false, "aac++++c", "d");
+    check(Pong{}, false, "aac++++c", "d");
 }
 
 TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
