@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <utility>
 
 #include "host/engine/census.h"
@@ -274,14 +273,13 @@ private:
     }
 
     /// Calls the first `count` listeners of `bucket` for as long as `goOn()`. Each slot is found again from the first,
-    /// since a handler that adds a listener may move them all, and by its distance in bytes, which costs no
-    /// multiplying.
+    /// since a handler that adds a listener may move them all. Counting in bytes lets the compiler find it with a
+    /// single add, where counting slots costs a shift as well.
     template <class GoOn>
     static void CallFirst(const ListenerBucket& bucket, std::size_t count, void* event, GoOn goOn) {
         const std::size_t end = count * sizeof(ListenerSlot);
         for (std::size_t offset = 0; offset < end && goOn(); offset += sizeof(ListenerSlot)) {
-            const auto* first = reinterpret_cast<const std::byte*>(bucket.slots.data());
-            const ListenerSlot& slot = *std::launder(reinterpret_cast<const ListenerSlot*>(first + offset));
+            const ListenerSlot& slot = bucket.slots[offset / sizeof(ListenerSlot)];
             slot.invoke(slot, event);
         }
     }
