@@ -45,13 +45,18 @@ TEST_F(EventsTest, ListenersOfTheTypeRunInOrderAndThenThoseOfTheParent) {
 }
 
 TEST_F(EventsTest, StoppingSparesTheParentAndWhenImmediateTheOtherListeners) {
+    EventTarget alone;
     bool immediately = false;
-    group_.Add<Ping>(node_, [&](Ping& ping) { ping.StopPropagation(immediately); });
-    group_.Add<Ping>(node_, Note("a"));
+    for (EventTarget* target : {static_cast<EventTarget*>(&node_), &alone}) {
+        group_.Add<Ping>(*target, [&](Ping& ping) { ping.StopPropagation(immediately); });
+        group_.Add<Ping>(*target, Note("a"));
+    }
     group_.Add<Ping>(parent_, Note("p"));
     EXPECT_EQ(Send(node_), "a");
+    EXPECT_EQ(Send(alone), "a");
     immediately = true;
     EXPECT_EQ(Send(node_), "");
+    EXPECT_EQ(Send(alone), "");
 }
 
 TEST_F(EventsTest, ReceiverHandlerAndFlagMakeAListenerTheVerySame) {
