@@ -203,6 +203,7 @@ private:
         ListenerBucket* bucket = nullptr;
     };
 
+    /// Keeps what it finds in `found_`, where `Find` and `DeliverHere` look first.
     ListenerBucket* Search(TypeId type) const {
         for (std::size_t i = Hash(type) & mask_;; i = (i + 1) & mask_) {
             const Type& entry = types_[i];
@@ -314,7 +315,7 @@ private:
     /// Finds the buckets: at most half full, and a power of two long.
     std::unique_ptr<Type[]> types_;
     std::size_t mask_ = 0;
-    /// The last type that `Find` found, and its bucket.
+    /// The last type that `Search` found, and its bucket: both null until it finds one.
     mutable Type found_;
     std::shared_ptr<ListenerList> self_;
     Census::Tally tally_{Census::Kind::Listener};
