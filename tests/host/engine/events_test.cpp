@@ -243,7 +243,8 @@ TEST_F(EventsTest, AHandlerMayDestroyItsGroupAndItsTarget) {
 
 // A target without a parent, and an event that cannot be stopped, take paths of their own.
 TEST_F(EventsTest, EveryPathLetsAHandlerChangeTheListenersDispatchAgainAndDestroyTheTarget) {
-    const auto check = [&]<class E>(E, bool withParent, const char* first, const char* second) {
+    constexpr int kAdded = 16;  // more than a new type's first room, so that the slots move
+    const auto check = [&]<class E>(E, bool withParent, const std::string& first, const char* second) {
         SCOPED_TRACE(testing::Message() << typeid(E).name() << (withParent ? " with a parent" : " alone"));
         std::unique_ptr<EventTarget> target;
         if (withParent) {
@@ -264,7 +265,7 @@ TEST_F(EventsTest, EveryPathLetsAHandlerChangeTheListenersDispatchAgainAndDestro
             trace_ += "a";
             if (std::exchange(nested, true)) return;
             later.RemoveFrom(*target);
-            for (int i = 0; i < 4; ++i) changer.Add<E>(*target, Note("+"));  // enough to move the slots
+            for (int i = 0; i < kAdded; ++i) changer.Add<E>(*target, Note("+"));
             target->Dispatch(E{});
         });
         later.Add<E>(*target, Note("b"));
@@ -281,10 +282,11 @@ TEST_F(EventsTest, EveryPathLetsAHandlerChangeTheListenersDispatchAgainAndDestro
         group_.Clear();
         EXPECT_EQ(Count(Census::Kind::Listener), 0);
     };
-    check(Ping{}, true, "aac++++pcp", "dp");
-    check(Pong{}, true, "aac++++pcp", "dp");
-    check(Ping{}, false, "aac++++c", "d");
-    check(Pong{}, false, "aac++++c", "d");
+    const std::string added(kAdded, '+');
+    check(Ping{}, true, "aac" + added + "pcp", "dp");
+    check(Pong{}, true, "aac" + added + "pcp", "dp");
+    check(Ping{}, false, "aac" + added + "c", "d");
+    check(Pong{}, false, "aac" + added + "c", "d");
 }
 
 TEST_F(EventsTest, WhatAClosureOwnsMayAddListenersAsItDies) {
