@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "headless/saves/folder_lock.h"
 #include "headless/saves/save_file.h"
 #include "headless/saves/save_storage.h"
 #include "host/engine/format.h"
@@ -25,8 +26,12 @@ std::vector<fs::path> FilesOfTheGameIn(const fs::path& folder) {
 }
 
 std::string CarryOver(const fs::path& from, const fs::path& to) {
-    if (!fs::is_regular_file(from / kSaveName) || fs::exists(to / kSaveName)) return "";
-    fs::create_directories(to);
+    const auto isToBeCarried = [&] { return fs::is_regular_file(from / kSaveName) && !fs::exists(to / kSaveName); };
+    if (!isToBeCarried()) return "";
+    // Nothing moves while another game has either folder open; and another may have moved the game meanwhile.
+    const FolderLock source(from);
+    const FolderLock target(to);
+    if (!isToBeCarried()) return "";
     for (const fs::path& file : FilesOfTheGameIn(from)) fs::rename(file, to / file.filename());
     return Format("The game kept in %s is now kept in %s, and goes on from there.\n", from.string(), to.string());
 }

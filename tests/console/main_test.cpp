@@ -1,14 +1,19 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "console/kept_games.h"
+#include "headless/saves/folder_lock.h"
+#include "headless/saves/save_storage.h"
 #include "support/temporary_folder.h"
 
 namespace quartermile {
@@ -27,6 +32,62 @@ Outcome RunConsole(const TemporaryFolder& folder, const std::string& arguments) 
                                 "' && cat premium.play | '" QUARTERMILE_CONSOLE "' " + arguments + " >out 2>&1";
     const int status = WEXITSTATUS(std::system(command.c_str()));
     return {status, folder.Read("out")};
+}
+
+/// A console that plays on in `folder`, reading its commands from a pipe that stays open until it quits.
+class RunningGame {
+public:
+    RunningGame(const TemporaryFolder& folder, const std::string& arguments) {
+        const std::filesystem::path commands = folder.GetPath() / "commands";
+        ::mkfifo(commands.c_str(), 0600);
+        const std::string command =
+            "cd '" + folder.GetPath().string() + "' && exec '" QUARTERMILE_CONSOLE "' " + arguments + " <commands 2>&1";
+        output_ = ::popen(command.c_str(), "r");
+        commands_.open(commands);
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() { Quit(); }
+
+    /// The first line that the commands print.
+    std::string Ask(const std::string& command) {
+        commands_ << command << std::endl;
+        return ReadLine();
+    }
+
+    /// Ends its input, and so the game; the exit status.
+    int Quit() {
+        if (!output_) return -1;
+        commands_.close();
+        while (!ReadLine().empty()) {
+        }
+        const int status = ::pclose(output_);
+        output_ = nullptr;
+        return WEXITSTATUS(status);
+    }
+
+private:
+    std::string ReadLine() {
+        std::string line;
+        for (int byte = std::fgetc(output_); byte != EOF; byte = std::fgetc(output_)) {
+            line += static_cast<char>(byte);
+            if (byte == '\n') break;
+        }
+        return line;
+    }
+
+    std::FILE* output_ = nullptr;
+    std::ofstream commands_;
+};
+
+/// Each file under `subfolder` of `folder`, with its bytes.
+std::map<std::string, std::string> FilesIn(const TemporaryFolder& folder, const std::string& subfolder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetPath() / subfolder)) {
+        const std::string name = entry.path().lexically_relative(folder.GetPath()).string();
+        if (entry.is_regular_file()) files[name] = folder.Read(name);
+    }
+    return files;
 }
 
 TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
@@ -48,7 +109,9 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"missing.play", 2, "missing.play"},
         {"--content nowhere", 2, "nowhere"},
         {"--save premium.play/save", 2, "premium.play/save"},
+        {"--save locked", 2, "cannot lock the save folder locked: game.lock: Is a directory"},
     };
+    std::filesystem::create_directories(folder.GetPath() / "locked" / kFolderLockName);
     for (const auto& [arguments, status, output] : cases) {
         const Outcome outcome = RunConsole(folder, arguments);
         EXPECT_EQ(outcome.status, status) << arguments;
@@ -136,6 +199,42 @@ TEST(Main, AFreemiumGameKeptWhereAllGamesWereBeforeGoesOnInTheFreemiumFolder) {
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1").status, 0);
     EXPECT_EQ(keep(true), "") << "a game the freemium folder holds is not replaced";
     EXPECT_TRUE(std::filesystem::exists(games / "profile.sav"));
+}
+
+TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderOpen) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
+    const std::filesystem::path games = folder.GetPath() / "games";
+    for (const std::filesystem::path& held : {games, games / "freemium"}) {
+        const FolderLock otherGame(held);
+        const std::map<std::string, std::string> files = FilesIn(folder, "games");
+        Options options{.seed = 1};
+        options.constants.SetFreemium(true);
+        EXPECT_THAT([&] { KeepGameIn(games, options); },
+                    testing::ThrowsMessage<SaveError>("another game has the save folder " + held.string() + " open"));
+        EXPECT_EQ(FilesIn(folder, "games"), files) << held;
+    }
+}
+
+TEST(Main, AGameHoldsItsSaveFolderSoThatASecondOneThereStopsAtOnceAndChangesNothing) {
+    const TemporaryFolder folder;
+    // Time that passes is saved at the end.
+    folder.Write("premium.play", "wait 5\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
+
+    RunningGame first(folder, "--save games --seed 1");
+    ASSERT_THAT(first.Ask("status"), HasSubstr("\"state\":\"Lobby\""));
+    const std::map<std::string, std::string> files = FilesIn(folder, "games");
+    const Outcome second = RunConsole(folder, "--save games --seed 1");
+    EXPECT_EQ(second.status, 2);
+    EXPECT_EQ(second.output, "error: another game has the save folder games open\n");
+    EXPECT_EQ(FilesIn(folder, "games"), files);
+
+    EXPECT_THAT(first.Ask("restart\nstatus"), HasSubstr("\"state\":\"Lobby\""))
+        << "a game started again still holds it";
+    EXPECT_EQ(first.Quit(), 0);
+    EXPECT_EQ(RunConsole(folder, "--save games --seed 1").status, 0) << "it is free once the game has ended";
 }
 
 TEST(Main, ADamagedSaveGivesWayToTheOneBeforeOrStopsTheStartAndTouchesNothing) {

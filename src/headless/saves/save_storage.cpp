@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "headless/saves/folder_lock.h"
 #include "host/engine/format.h"
 
 namespace quartermile {
@@ -91,13 +92,10 @@ private:
 
 class FolderStorage final : public SaveStorage {
 public:
-    explicit FolderStorage(fs::path folder) : folder_(std::move(folder)) {
-        std::error_code error;
-        fs::create_directories(folder_, error);
-        if (error) throw SaveError(Format("cannot use the save folder %s: %s", folder_.string(), error.message()));
-
+    explicit FolderStorage(fs::path folder) : folder_(std::move(folder)), lock_(folder_) {
         // Permissions do not tell of a read-only disk; only trying does.
         WriteTemporary("");
+        std::error_code error;
         fs::remove(folder_ / kTemporaryName, error);
     }
 
@@ -131,6 +129,7 @@ private:
     }
 
     fs::path folder_;
+    FolderLock lock_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ public:
     virtual ~SaveStorage() = default;
 
     static std::unique_ptr<SaveStorage> InMemory();
-    /// Makes the folder if need be, and checks that it can be written.
+    /// Makes the folder if need be, checks that it can be written, and holds it against other games while it lives.
     static std::unique_ptr<SaveStorage> InFolder(const std::string& directory);
 
     /// None when there is no such file.

@@ -96,10 +96,12 @@ TEST_F(SaveManagerTest, EachDamagedSaveIsSetAsideAndTheOneBeforeIsUsed) {
         SaveTwice();
         folder_.Write(kSaveName, damage.bytes);
 
-        const SmallGame recovered(folder_);
-        EXPECT_EQ(recovered.coins.value, 1);
-        EXPECT_THAT(recovered.world.notices, ElementsAre(AllOf(HasSubstr(damage.complaint), HasSubstr("set-aside"))));
-
+        {
+            const SmallGame recovered(folder_);
+            EXPECT_EQ(recovered.coins.value, 1);
+            EXPECT_THAT(recovered.world.notices,
+                        ElementsAre(AllOf(HasSubstr(damage.complaint), HasSubstr("set-aside"))));
+        }
         const SmallGame next(folder_);
         EXPECT_EQ(next.coins.value, 1);
         EXPECT_THAT(next.world.notices, IsEmpty());
@@ -168,12 +170,14 @@ TEST_F(SaveManagerTest, WhileSavingIsOffOnlyTheAlwaysSectionsMoveOn) {
     game.saves.SetProfileSavingEnabled(false);
     game.Change(game.lessons, 1);
     game.SaveCoins(2);
-    EXPECT_EQ(SmallGame(folder_).coins.value, 1);
-    EXPECT_EQ(SmallGame(folder_).lessons.value, 1);
+    // What the next start would find; it cannot start while this game holds the folder.
+    const auto saved = [&](const char* key) { return DecodeSave(folder_.Read(kSaveName), "save")[key].Int(); };
+    EXPECT_EQ(saved("coins"), 1);
+    EXPECT_EQ(saved("lessons"), 1);
 
     game.saves.SetProfileSavingEnabled(true);
     game.saves.Flush();
-    EXPECT_EQ(SmallGame(folder_).coins.value, 2);
+    EXPECT_EQ(saved("coins"), 2);
 }
 
 TEST_F(SaveManagerTest, AFailedWriteIsReportedOnceAndMadeGoodByTheNext) {
