@@ -24,9 +24,10 @@ constexpr double kSeededStartTime = 1'893'499'200;
 constexpr int kUntilSeconds = 120;
 
 World MakeWorld(const Options& options) {
-    const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
     return {.storage = options.saveDirectory ? SaveStorage::InFolder(*options.saveDirectory) : SaveStorage::InMemory(),
-            .time = options.seed ? kSeededStartTime : now.count(),
+            .time = options.seed ? kSeededStartTime : options.machineTime(),
+            .savedClockStart = options.seed ? SavedClockStart::AsSaved : SavedClockStart::FollowsMachine,
+            .machineTime = options.machineTime,
             .seed = options.seed ? *options.seed : std::random_device()()};
 }
 
@@ -51,6 +52,10 @@ std::shared_ptr<Control> Press(std::string_view path) {
 }
 
 }  // namespace
+
+double MachineTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 Driver::Driver(Options options) : options_(std::move(options)), world_(MakeWorld(options_)) { StartGame(); }
 

@@ -64,7 +64,8 @@ void DeclareOptions(CLI::App& app, Invocation& invocation) {
     app.add_option("--save", options.saveDirectory, "Keep the save in this folder, not only in memory")
         ->type_name("DIR");
     app.add_option("--content", options.contentDirectory, "Read the content from this folder")->type_name("DIR");
-    app.add_option("--seed", options.seed, "Fix the random source and the clock's start")->type_name("N");
+    app.add_option("--seed", options.seed, "Fix the random source, and the clock's start in a new game")
+        ->type_name("N");
     app.add_flag("--skip-tutorials", options.skipTutorials, "Start with every tutorial passed");
     app.add_flag("--screens", invocation.printsScreens,
                  "Print each command and the screen after it, as at a terminal, also from a SCRIPT or a pipe");

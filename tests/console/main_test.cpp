@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -6,9 +7,11 @@
 #include <string>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "console/kept_games.h"
+#include "headless/saves/save_file.h"
 #include "support/temporary_folder.h"
 
 namespace quartermile {
@@ -157,6 +160,20 @@ TEST(Main, ADamagedSaveGivesWayToTheOneBeforeOrStopsTheStartAndTouchesNothing) {
     EXPECT_THAT(recovered.output, HasSubstr("It is kept as kept/profile.set-aside-1.sav"));
     EXPECT_THAT(recovered.output, HasSubstr("\"state\":\"Lobby\""));
     EXPECT_EQ(folder.Read("kept/profile.set-aside-1.sav"), damaged);
+}
+
+TEST(Main, ASeedLeavesTheDateOfAKeptGameAsItStood) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    const auto clock = [&] {
+        return DecodeSave(folder.Read("kept/profile.sav"), "save").GetJson()["clock"]["seconds"].get<std::int64_t>();
+    };
+    ASSERT_EQ(RunConsole(folder, "--save kept --skip-tutorials").status, 0);
+    const std::int64_t kept = clock();
+
+    ASSERT_EQ(RunConsole(folder, "--save kept --seed 1").status, 0);
+    EXPECT_GE(clock(), kept);
+    EXPECT_LE(clock(), kept + 1) << "only the frames of the run have passed";
 }
 
 }  // namespace
