@@ -8,6 +8,7 @@
 #include "console/widget_paths.h"
 #include "game/logic.h"
 #include "headless/headless_host.h"
+#include "headless/saves/save_manager.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -130,6 +131,10 @@ Status Driver::GetStatus() const {
                   .widgets = census.Count(Census::Kind::Widget)};
     for (const LayoutPtr& layout : ShownLayouts()) status.layouts.push_back(layout->layout_name);
     return status;
+}
+
+bool Driver::LosesTutorialStep() const {
+    return options_.saveDirectory && !Hosted<SaveManager>().IsProfileSavingEnabled();
 }
 
 LayoutPtr Driver::FindLayout(std::string_view layoutName) const {

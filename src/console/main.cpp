@@ -21,6 +21,8 @@ constexpr int kScriptFailed = 1;
 constexpr int kBadSetUp = 2;
 
 constexpr std::string_view kScriptOptionsMark = "# options:";
+constexpr std::string_view kStepNotKept =
+    "This tutorial step starts again next time, without what it has won; it is saved only once it is passed.";
 
 struct Invocation {
     Options options;
@@ -138,6 +140,7 @@ int Play(Invocation invocation) {
     // Saved here, while a failure can still be told.
     PlayerProfileManager::GetInstance().SaveProfile();
     console.PrintNotices();
+    if (driver.LosesTutorialStep()) std::cout << kStepNotKept << std::endl;
     return succeeded ? EXIT_SUCCESS : kScriptFailed;
 }
 

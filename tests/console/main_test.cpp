@@ -176,5 +176,31 @@ TEST(Main, ASeedLeavesTheDateOfAKeptGameAsItStood) {
     EXPECT_LE(clock(), kept + 1) << "only the frames of the run have passed";
 }
 
+TEST(Main, LeavingInsideAFirstTimeTutorialStepOfAKeptGameSaysThatTheStepStartsAgain) {
+    const TemporaryFolder folder;
+    const std::string says = "This tutorial step starts again next time";
+    const std::string firstRaceWon = "drive\ntap continue_btn\ndrive\nuntil FinishPopUpCommon\n";
+    const struct {
+        const char* arguments;
+        std::string input;
+        bool isSaid;
+    } cases[] = {
+        {"--save kept", firstRaceWon + "quit\n", true},
+        {"--save kept", "status\n", true},
+        {"--save kept premium.play", "status\n", true},
+        {"", firstRaceWon + "quit\n", false},
+        {"--save passed --skip-tutorials", "status\nquit\n", false},
+    };
+    for (const auto& [arguments, input, isSaid] : cases) {
+        folder.Write("premium.play", input);
+        const Outcome outcome = RunConsole(folder, std::string("--seed 1 ") + arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        EXPECT_EQ(outcome.output.find(says) != std::string::npos, isSaid) << arguments << "\n" << outcome.output;
+    }
+    folder.Write("premium.play", "status\n");
+    EXPECT_THAT(RunConsole(folder, "--save kept").output, HasSubstr("\"soft\":500,"))
+        << "the race's prize was not kept";
+}
+
 }  // namespace
 }  // namespace quartermile
