@@ -7,8 +7,8 @@ namespace quartermile {
 /// Keeps the calendar time with the save, and the machine's time of that save, so that a game started again goes on
 /// from where its clock stood, by the time that the machine's clock has moved on since: no timer grows, and none stands
 /// still between two runs. A machine's clock that went back adds nothing. `World::savedClockStart` says when the
-/// machine's time does not count. A save from before the machine's time was kept goes on from the later of its time
-/// and the machine's, as its clock then did.
+/// machine's time does not count. Where it counts, a save from before the machine's time was kept goes on from the
+/// later of its time and the machine's, as its clock then did.
 class SavedClock final : private SaveSection {
 public:
     SavedClock(SaveManager& saves, const World& world);
@@ -19,7 +19,8 @@ private:
     Json Save() const override;
 
     const World& world_;
-    /// Where a new game's clock starts, from the machine's or the seed's.
+    /// `World::time` as the game started: the machine's time, the seed's, or where the game before it in this run
+    /// ended.
     const double start_;
 };
 
