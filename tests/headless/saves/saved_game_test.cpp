@@ -151,6 +151,7 @@ TEST_F(SavedGameTest, BadValuesAndDanglingIdsAreDamageWhateverTheChecksumSays) {
         {"/refuels/" + strangeBike, 0},
         {"/tutorials/0", "EnteredShop"},
         {"/clock/seconds", 4'000'000'000'000'000'000},
+        {"/clock/machineSeconds", -1},
     };
     for (const auto& [place, value] : faults) {
         SCOPED_TRACE(place);
