@@ -8,6 +8,7 @@
 #include "console/widget_paths.h"
 #include "game/logic.h"
 #include "headless/headless_host.h"
+#include "headless/saves/save_manager.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -24,9 +25,10 @@ constexpr double kSeededStartTime = 1'893'499'200;
 constexpr int kUntilSeconds = 120;
 
 World MakeWorld(const Options& options) {
-    const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
     return {.storage = options.saveDirectory ? SaveStorage::InFolder(*options.saveDirectory) : SaveStorage::InMemory(),
-            .time = options.seed ? kSeededStartTime : now.count(),
+            .time = options.seed ? kSeededStartTime : options.machineTime(),
+            .savedClockStart = options.seed ? SavedClockStart::AsSaved : SavedClockStart::FollowsMachine,
+            .machineTime = options.machineTime,
             .seed = options.seed ? *options.seed : std::random_device()()};
 }
 
@@ -51,6 +53,10 @@ std::shared_ptr<Control> Press(std::string_view path) {
 }
 
 }  // namespace
+
+double MachineTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 Driver::Driver(Options options) : options_(std::move(options)), world_(MakeWorld(options_)) { StartGame(); }
 
@@ -125,6 +131,10 @@ Status Driver::GetStatus() const {
                   .widgets = census.Count(Census::Kind::Widget)};
     for (const LayoutPtr& layout : ShownLayouts()) status.layouts.push_back(layout->layout_name);
     return status;
+}
+
+bool Driver::LosesTutorialStep() const {
+    return options_.saveDirectory && !Hosted<SaveManager>().IsProfileSavingEnabled();
 }
 
 LayoutPtr Driver::FindLayout(std::string_view layoutName) const {

@@ -59,6 +59,9 @@ public:
     void Restart();
 
     Status GetStatus() const;
+    /// Whether leaving now loses what the player has won since the save: inside a step of the first-time tutorial,
+    /// which is saved only once it is passed, of a game that is kept.
+    bool LosesTutorialStep() const;
     /// The shown layout of that name, or null; also one attached inside another.
     LayoutPtr FindLayout(std::string_view layoutName) const;
     World& GetWorld() { return world_; }

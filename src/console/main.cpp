@@ -21,6 +21,8 @@ constexpr int kScriptFailed = 1;
 constexpr int kBadSetUp = 2;
 
 constexpr std::string_view kScriptOptionsMark = "# options:";
+constexpr std::string_view kStepNotKept =
+    "This tutorial step starts again next time, without what it has won; it is saved only once it is passed.";
 
 struct Invocation {
     Options options;
@@ -64,7 +66,8 @@ void DeclareOptions(CLI::App& app, Invocation& invocation) {
     app.add_option("--save", options.saveDirectory, "Keep the save in this folder, not only in memory")
         ->type_name("DIR");
     app.add_option("--content", options.contentDirectory, "Read the content from this folder")->type_name("DIR");
-    app.add_option("--seed", options.seed, "Fix the random source and the clock's start")->type_name("N");
+    app.add_option("--seed", options.seed, "Fix the random source, and the clock's start in a new game")
+        ->type_name("N");
     app.add_flag("--skip-tutorials", options.skipTutorials, "Start with every tutorial passed");
     app.add_flag("--screens", invocation.printsScreens,
                  "Print each command and the screen after it, as at a terminal, also from a SCRIPT or a pipe");
@@ -137,6 +140,7 @@ int Play(Invocation invocation) {
     // Saved here, while a failure can still be told.
     PlayerProfileManager::GetInstance().SaveProfile();
     console.PrintNotices();
+    if (driver.LosesTutorialStep()) std::cout << kStepNotKept << std::endl;
     return succeeded ? EXIT_SUCCESS : kScriptFailed;
 }
 

@@ -12,14 +12,18 @@ namespace quartermile {
 
 /// The content/ folder of the source tree that was built.
 std::string DefaultContentDirectory();
+/// Seconds since 1970 by the machine's clock.
+double MachineTime();
 
 struct Options {
     BuildConstants constants = BuildConstants::Defaults();
     std::string contentDirectory = DefaultContentDirectory();
     /// Without one the save lives in memory.
     std::optional<std::string> saveDirectory;
-    /// Fixes the random source and the clock's start.
+    /// Fixes the random source, and the clock's start in a new game.
     std::optional<std::uint64_t> seed;
+    /// The machine's calendar time, by which a kept game started without a seed counts the time since its save.
+    std::function<double()> machineTime = MachineTime;
     bool skipTutorials = false;
     Log::Sink logSink;
     /// Told of a failed assertion just before the process stops.

@@ -36,7 +36,7 @@ HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const 
     host_.Install<HostEvents>();
     host_.Install<RewardEvents>();
     // First, so that the sections after it load at the time where the game stood.
-    host_.Install<SavedClock>(host_.Install<SaveManager>(world));
+    host_.Install<SavedClock>(host_.Install<SaveManager>(world), world);
     host_.Install<HeadlessGame>(world);
     host_.Install<LevelLoader>();
     host_.Install<StateMachine>(content);
@@ -64,6 +64,7 @@ void HeadlessHost::Shutdown() {
     host_.EndFrame();
 
     world_.time = host_.Get<WallClock>().NowExactly();
+    world_.savedClockStart = SavedClockStart::Carried;
     world_.seed = host_.Get<RandomSource>().Next();
 }
 

@@ -24,6 +24,7 @@ public:
 
     /// Shows the first screen. Throws `ContentError`.
     void Start();
+    /// Hands the clock and the random source on to the next game of the world.
     void Shutdown();
 
     void RunFrame();

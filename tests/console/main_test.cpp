@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,11 +9,13 @@
 #include <string>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "console/kept_games.h"
 #include "headless/saves/folder_lock.h"
+#include "headless/saves/save_file.h"
 #include "headless/saves/save_storage.h"
 #include "support/temporary_folder.h"
 
@@ -256,6 +259,46 @@ TEST(Main, ADamagedSaveGivesWayToTheOneBeforeOrStopsTheStartAndTouchesNothing) {
     EXPECT_THAT(recovered.output, HasSubstr("It is kept as kept/profile.set-aside-1.sav"));
     EXPECT_THAT(recovered.output, HasSubstr("\"state\":\"Lobby\""));
     EXPECT_EQ(folder.Read("kept/profile.set-aside-1.sav"), damaged);
+}
+
+TEST(Main, ASeedLeavesTheDateOfAKeptGameAsItStood) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    const auto clock = [&] {
+        return DecodeSave(folder.Read("kept/profile.sav"), "save").GetJson()["clock"]["seconds"].get<std::int64_t>();
+    };
+    ASSERT_EQ(RunConsole(folder, "--save kept --skip-tutorials").status, 0);
+    const std::int64_t kept = clock();
+
+    ASSERT_EQ(RunConsole(folder, "--save kept --seed 1").status, 0);
+    EXPECT_GE(clock(), kept);
+    EXPECT_LE(clock(), kept + 1) << "only the frames of the run have passed";
+}
+
+TEST(Main, LeavingInsideAFirstTimeTutorialStepOfAKeptGameSaysThatTheStepStartsAgain) {
+    const TemporaryFolder folder;
+    const std::string says = "This tutorial step starts again next time";
+    const std::string firstRaceWon = "drive\ntap continue_btn\ndrive\nuntil FinishPopUpCommon\n";
+    const struct {
+        const char* arguments;
+        std::string input;
+        bool isSaid;
+    } cases[] = {
+        {"--save kept", firstRaceWon + "quit\n", true},
+        {"--save kept", "status\n", true},
+        {"--save kept premium.play", "status\n", true},
+        {"", firstRaceWon + "quit\n", false},
+        {"--save passed --skip-tutorials", "status\nquit\n", false},
+    };
+    for (const auto& [arguments, input, isSaid] : cases) {
+        folder.Write("premium.play", input);
+        const Outcome outcome = RunConsole(folder, std::string("--seed 1 ") + arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        EXPECT_EQ(outcome.output.find(says) != std::string::npos, isSaid) << arguments << "\n" << outcome.output;
+    }
+    folder.Write("premium.play", "status\n");
+    EXPECT_THAT(RunConsole(folder, "--save kept").output, HasSubstr("\"soft\":500,"))
+        << "the race's prize was not kept";
 }
 
 }  // namespace

@@ -4,19 +4,23 @@
 
 namespace quartermile {
 
-/// Keeps the calendar time with the save, so that a game started again goes on from where its clock stood, and no
-/// timer is longer than it was when the game ended. A clock that is already later, as the machine's is after a day
-/// away, is left alone; a save without the time leaves it alone too.
+/// Keeps the calendar time with the save, and the machine's time of that save, so that a game started again goes on
+/// from where its clock stood, by the time that the machine's clock has moved on since: no timer grows, and none stands
+/// still between two runs. A machine's clock that went back adds nothing. `World::savedClockStart` says when the
+/// machine's time does not count. Where it counts, a save from before the machine's time was kept goes on from the
+/// later of its time and the machine's, as its clock then did.
 class SavedClock final : private SaveSection {
 public:
-    explicit SavedClock(SaveManager& saves);
+    SavedClock(SaveManager& saves, const World& world);
 
 private:
     void Reset() override;
     void Load(const DataReader& data) override;
     Json Save() const override;
 
-    /// Where the clock started, from the machine's or the seed's.
+    const World& world_;
+    /// `World::time` as the game started: the machine's time, the seed's, or where the game before it in this run
+    /// ended.
     const double start_;
 };
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "headless/online/headless_dlc_manager.h"
@@ -149,6 +151,7 @@ TEST_F(SavedGameTest, BadValuesAndDanglingIdsAreDamageWhateverTheChecksumSays) {
         {"/refuels/" + strangeBike, 0},
         {"/tutorials/0", "EnteredShop"},
         {"/clock/seconds", 4'000'000'000'000'000'000},
+        {"/clock/machineSeconds", -1},
     };
     for (const auto& [place, value] : faults) {
         SCOPED_TRACE(place);
@@ -199,6 +202,37 @@ TEST_F(SavedGameTest, AGameStartedAgainGoesOnWithItsClockSoThatNoTimerGrows) {
     folder_.Write(kSaveName, EncodeSave(save));
     Start();
     EXPECT_EQ(Now(), start) << "a save from before the clock was kept starts at the seed's time";
+}
+
+TEST_F(SavedGameTest, AKeptGameGoesOnByTheMachinesTimeSinceItsSaveUnlessASeedOrARestartStartsIt) {
+    // Shared, as the game reads it once more when the fixture closes it.
+    const auto machine = std::make_shared<double>(1'800'000'000);
+    options_.machineTime = [machine] { return *machine; };
+    options_.saveDirectory = (folder_.GetPath() / "kept").string();
+    const auto startAfter = [&](double machineSeconds, std::optional<std::uint64_t> seed) {
+        driver_.reset();
+        *machine += machineSeconds;
+        options_.seed = seed;
+        Start();
+    };
+    startAfter(0, {});
+    EXPECT_EQ(Now(), 1'800'000'000) << "a new game starts at the machine's time";
+    Play("wait 60");
+
+    startAfter(3600, 1);
+    EXPECT_EQ(Now(), 1'800'000'060) << "a seed fixes the start of a new game only";
+    Play("outside time 1000");
+
+    startAfter(86'400, {});
+    EXPECT_EQ(Now(), 1'800'001'060 + 86'400);
+    Play("outside time 100000");
+    const Timestamp ahead = Now();
+    *machine += 500;
+    driver_->Restart();
+    EXPECT_EQ(Now(), ahead) << "a restart counts the game's time alone";
+
+    startAfter(-7 * 86'400, {});
+    EXPECT_EQ(Now(), ahead) << "a machine's clock that went back adds nothing";
 }
 
 }  // namespace
