@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include "console/command_error.h"
 #include "console/console.h"
 #include "console/driver.h"
 #include "console/kept_games.h"
@@ -85,7 +86,12 @@ void Parse(Invocation& invocation, Arguments... arguments) {
     try {
         app.parse(arguments...);
     } catch (const CLI::ParseError& error) {
-        std::exit(app.exit(error) == 0 ? EXIT_SUCCESS : kBadSetUp);
+        // The options may come from a script's first line, which is printed back escaped as every line read is.
+        std::ostringstream message;
+        const int status = app.exit(error, std::cout, message);
+        std::istringstream lines(message.str());
+        for (std::string line; std::getline(lines, line);) std::cerr << Escaped(line) << '\n';
+        std::exit(status == 0 ? EXIT_SUCCESS : kBadSetUp);
     }
 }
 
