@@ -133,7 +133,8 @@ constexpr Command kCommands[] = {
 };
 
 std::string Help() {
-    return DescribeCommands(kCommands, "") + "quit\n\n" + DescribeCommands(OutsideCommands(), "outside ");
+    return DescribeCommands(kCommands, "") + "quit\n\n" + DescribeCommands(OutsideCommands(), "outside ") +
+           "\n# begins a comment; \\# writes a # and \\\\ a \\. --help tells how scripts and pipes are read.\n";
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ constexpr int kBadSetUp = 2;
 
 constexpr std::string_view kScriptOptionsMark = "# options:";
 
+constexpr std::string_view kHowLinesAreRead =
+    "Commands come one a line, from a SCRIPT or standard input. # begins a comment; \\# writes a # and \\\\ a \\.\n"
+    "A line that begins with freemium: or premium: runs in that edition only. A SCRIPT's first line may give options,\n"
+    "as in # options: --seed 1 --skip-tutorials; those of the command line win. A SCRIPT stops at its first error,\n"
+    "which it prints as SCRIPT:LINE: reason, with status 1. From a pipe or a terminal, an error prints error: reason\n"
+    "and reading goes on; the status is 0. Bad options, content or saves end with a message and status 2.\n\n";
+
 struct Invocation {
     Options options;
     std::string script;
@@ -79,9 +86,9 @@ template <class... Arguments>
 void Parse(Invocation& invocation, Arguments... arguments) {
     CLI::App app("Plays Quartermile without a screen. The command help lists the commands.", "tools/play");
     app.footer(
-        Format("At a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
+        Format("%sAt a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
                "played on at the next start. To begin a new game, remove that folder, or name a new one with --save.",
-               KeptGamesFolder().string()));
+               kHowLinesAreRead, KeptGamesFolder().string()));
     DeclareOptions(app, invocation);
     try {
         app.parse(arguments...);

@@ -253,6 +253,22 @@ TEST_F(ConsoleTest, ATypedNameIsPrintedEscapedOnTheScreen) {
     EXPECT_EQ(out_.str().find_first_of("\x1b\x9b"), std::string::npos);
 }
 
+TEST_F(ConsoleTest, AHashBeginsACommentUnlessABackslashWritesIt) {
+    Play("tap user_btn");
+    const std::pair<const char*, const char*> cases[] = {
+        {"A#1", "A"},
+        {R"(A\#1  # the name holds a hash)", "A#1"},
+        {R"(A\\#1)", R"(A\)"},
+        {R"(A\b\\\#)", R"(A\b\#)"},
+    };
+    for (const auto& [typed, name] : cases) {
+        std::istringstream input(Format("tap user_name_btn\noutside name %s\ntap ok_btn\n", typed));
+        Console(*driver_, out_, errors_).RunInput(input, false);
+        EXPECT_EQ(Profile().GetNickName(), name) << typed;
+    }
+    EXPECT_EQ(out_.str(), "");
+}
+
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "PATH is missing"},          {"wait soon", "must be a number"},

@@ -45,7 +45,8 @@ std::unique_ptr<Driver> StartGame() {
 /// not exist, which waits two minutes before it is refused. Such lines would take most of the time and reach little
 /// that a short wait does not; the stress rounds wait for long.
 bool WaitsLong(std::string_view line) {
-    Arguments arguments(CommandOf(line, Build().VERSION_IS_FREEMIUM));
+    const std::string text = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+    Arguments arguments(text);
     try {
         const std::string_view command = arguments.Word("a command");
         if (command == "wait") return arguments.Number("SECONDS", 0, 1e9) > kLongestWait;
