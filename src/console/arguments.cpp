@@ -40,13 +40,13 @@ double Arguments::Number(std::string_view what, double least, double most) {
     const bool inRange = number >= least && number <= most;
     if (error != std::errc() || end != word.data() + word.size() || !inRange) {
         throw CommandError(Format("%s must be a number from %d to %d, not \"%s\"", what,
-                                  static_cast<std::int64_t>(least), static_cast<std::int64_t>(most), word));
+                                  static_cast<std::int64_t>(least), static_cast<std::int64_t>(most), Quoted(word)));
     }
     return number;
 }
 
 void Arguments::End() const {
-    if (!rest_.empty()) throw CommandError(Format("unexpected \"%s\"", rest_));
+    if (!rest_.empty()) throw CommandError(Format("unexpected \"%s\"", Quoted(rest_)));
 }
 
 std::size_t Arguments::IndexAmong(std::span<const std::string_view> words) {
@@ -56,7 +56,7 @@ std::size_t Arguments::IndexAmong(std::span<const std::string_view> words) {
 
     const std::string_view given = Word(choices);
     const auto found = std::ranges::find(words, given);
-    if (found == words.end()) throw CommandError(Format("say %s, not \"%s\"", choices, given));
+    if (found == words.end()) throw CommandError(Format("say %s, not \"%s\"", choices, Quoted(given)));
     return static_cast<std::size_t>(found - words.begin());
 }
 

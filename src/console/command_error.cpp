@@ -1,29 +1,87 @@
 #include "console/command_error.h"
 
-namespace quartermile {
+#include <algorithm>
+#include <limits>
 
-std::string Escaped(std::string_view text) {
+#include "host/engine/format.h"
+
+namespace quartermile {
+namespace {
+
+constexpr std::size_t kLongestQuote = 200;
+
+/// The bytes that may follow a lead byte of UTF-8. The second byte's range is narrower after some leads, which rules
+/// out overlong forms, the surrogates and what lies past U+10FFFF; every later byte is 0x80 to 0xbf.
+struct Sequence {
+    unsigned char firstLead, lastLead;
+    std::size_t length;
+    unsigned char leastSecond, mostSecond;
+};
+
+constexpr Sequence kSequences[] = {
+    {0xc2, 0xdf, 2, 0x80, 0xbf}, {0xe0, 0xe0, 3, 0xa0, 0xbf}, {0xe1, 0xec, 3, 0x80, 0xbf}, {0xed, 0xed, 3, 0x80, 0x9f},
+    {0xee, 0xef, 3, 0x80, 0xbf}, {0xf0, 0xf0, 4, 0x90, 0xbf}, {0xf1, 0xf3, 4, 0x80, 0xbf}, {0xf4, 0xf4, 4, 0x80, 0x8f},
+};
+
+unsigned char ByteAt(std::string_view text, std::size_t at) {
+    return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+}
+
+/// The length of the character that begins at `at`; 0 where the bytes there begin none.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const unsigned char lead = ByteAt(text, at);
+    if (lead < 0x80) return 1;
+    const auto sequence = std::ranges::find_if(
+        kSequences, [&](const Sequence& each) { return lead >= each.firstLead && lead <= each.lastLead; });
+    if (sequence == std::end(kSequences)) return 0;
+    const unsigned char second = ByteAt(text, at + 1);
+    if (second < sequence->leastSecond || second > sequence->mostSecond) return 0;
+    for (std::size_t next = 2; next < sequence->length; ++next) {
+        if ((ByteAt(text, at + next) & 0xc0) != 0x80) return 0;
+    }
+    return sequence->length;
+}
+
+/// A control of C0, DEL, or of C1, which UTF-8 writes as 0xc2 and 0x80 to 0x9f.
+bool IsControl(std::string_view character) {
+    const unsigned char lead = ByteAt(character, 0);
+    return lead < 0x20 || lead == 0x7f || (lead == 0xc2 && ByteAt(character, 1) < 0xa0);
+}
+
+/// Escapes the first `most` characters of `text` onto `escaped`; answers the number of characters of the whole.
+std::size_t Escape(std::string_view text, std::size_t most, std::string& escaped) {
     constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string escaped;
-    const auto escape = [&](char letter) {
-        const auto byte = static_cast<unsigned char>(letter);
-        escaped += {'\\', 'x', kDigits[byte / 16], kDigits[byte % 16]};
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        // The controls U+0080 to U+009F, which a terminal takes as it takes ESC, are 0xc2 and 0x80 to 0x9f in UTF-8.
-        const bool isWideControl =
-            byte == 0xc2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xe0) == 0x80;
-        if (isWideControl) {
-            escape(text[at]);
-            escape(text[++at]);
-        } else if (byte < 0x20 || byte == 0x7f) {
-            escape(text[at]);
-        } else {
-            escaped += text[at];
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const std::size_t length = CharacterLength(text, at);
+        const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
+        at += character.size();
+        if (count >= most) continue;
+        if (length != 0 && !IsControl(character)) {
+            escaped += character;
+            continue;
+        }
+        for (const char letter : character) {
+            const auto byte = static_cast<unsigned char>(letter);
+            escaped += {'\\', 'x', kDigits[byte / 16], kDigits[byte % 16]};
         }
     }
+    return count;
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    Escape(text, std::numeric_limits<std::size_t>::max(), escaped);
     return escaped;
+}
+
+std::string Quoted(std::string_view typed) {
+    std::string quoted;
+    const std::size_t count = Escape(typed, kLongestQuote, quoted);
+    if (count > kLongestQuote) quoted += Format("... (%u characters in all)", count);
+    return quoted;
 }
 
 }  // namespace quartermile

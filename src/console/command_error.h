@@ -6,8 +6,14 @@
 
 namespace quartermile {
 
-/// The text with each control character written as an escape, so that it cannot act on a terminal.
+/// The text as valid UTF-8 with each control character written as an escape, so that it cannot act on a terminal:
+/// C0, DEL and C1, the latter in one byte or in UTF-8's two, each byte as `\xHH`; so is each byte that begins no
+/// character. Escaping what it answers changes nothing.
 std::string Escaped(std::string_view text);
+
+/// What was typed, as the console prints it back: escaped, and past 200 characters cut, with the number of characters
+/// of the whole. A byte that begins no character counts as one.
+std::string Quoted(std::string_view typed);
 
 /// A command that cannot be carried out; the game can be played on. Its reason may quote what was typed, so it is
 /// kept escaped: whole, even past a NUL, and harmless to print.

@@ -90,7 +90,7 @@ std::string SendCheat(Driver& driver, Arguments& arguments) {
         TouchInput::GetInstance().Release(button);
     }
     if (!wasShown) debug.HideOverlay();
-    if (!button) throw CommandError(Format("there is no cheat \"%s\"; the settings list them", id));
+    if (!button) throw CommandError(Format("there is no cheat \"%s\"; the settings list them", Quoted(id)));
     driver.RunFrames(1);
     return "";
 }
@@ -133,7 +133,8 @@ constexpr Command kCommands[] = {
 };
 
 std::string Help() {
-    return DescribeCommands(kCommands, "") + "quit\n\n" + DescribeCommands(OutsideCommands(), "outside ");
+    return DescribeCommands(kCommands, "") + "quit\n\n" + DescribeCommands(OutsideCommands(), "outside ") +
+           "\n# begins a comment; \\# writes a # and \\\\ a \\. --help tells how scripts and pipes are read.\n";
 }
 
 }  // namespace
@@ -141,7 +142,7 @@ std::string Help() {
 std::string RunNamed(std::span<const Command> commands, Driver& driver, Arguments& arguments) {
     const std::string_view name = arguments.Word("a command");
     const auto command = std::ranges::find(commands, name, &Command::name);
-    if (command == commands.end()) throw CommandError(Format("unknown command \"%s\"; try help", name));
+    if (command == commands.end()) throw CommandError(Format("unknown command \"%s\"; try help", Quoted(name)));
     return command->run(driver, arguments);
 }
 

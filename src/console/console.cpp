@@ -12,12 +12,17 @@
 
 namespace quartermile {
 
-std::string_view CommandOf(std::string_view line, bool freemium) {
-    line = Trimmed(line.substr(0, line.find('#')));
+std::string CommandOf(std::string_view line, bool freemium) {
+    std::string uncommented;
+    for (std::size_t at = 0; at < line.size() && line[at] != '#'; ++at) {
+        if (line[at] == '\\' && at + 1 < line.size() && (line[at + 1] == '#' || line[at + 1] == '\\')) ++at;
+        uncommented += line[at];
+    }
+    const std::string_view command = Trimmed(uncommented);
     const std::string_view ownPrefix = freemium ? "freemium:" : "premium:";
     const std::string_view otherPrefix = freemium ? "premium:" : "freemium:";
-    if (line.starts_with(otherPrefix)) return "";
-    return line.starts_with(ownPrefix) ? Trimmed(line.substr(ownPrefix.size())) : line;
+    if (command.starts_with(otherPrefix)) return "";
+    return std::string(command.starts_with(ownPrefix) ? Trimmed(command.substr(ownPrefix.size())) : command);
 }
 
 bool Console::RunScript(std::istream& script, std::string_view name) {
@@ -25,7 +30,7 @@ bool Console::RunScript(std::istream& script, std::string_view name) {
     if (printsScreens_) out_ << DescribeScreen() << std::flush;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
-        const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+        const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
         if (command.empty()) continue;
         Echo(command);
         if (command == "quit") break;
@@ -54,7 +59,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
             if (atTerminal) out_ << std::endl;
             return;
         }
-        const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+        const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
         // A blank line at a terminal shows the screen again.
         if (command.empty() && !atTerminal) continue;
         if (!atTerminal) Echo(command);
@@ -75,7 +80,7 @@ void Console::PrintNotices() {
 }
 
 void Console::Echo(std::string_view command) {
-    if (printsScreens_) out_ << "> " << Escaped(command) << '\n';
+    if (printsScreens_) out_ << "> " << Quoted(command) << '\n';
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {

@@ -8,8 +8,9 @@ namespace quartermile {
 
 class Driver;
 
-/// The command on a line: without its comment and its edition prefix, and empty when there is none to run.
-std::string_view CommandOf(std::string_view line, bool freemium);
+/// The command on a line: without its comment and its edition prefix, and empty when there is none to run. `#` begins
+/// the comment; `\#` writes a `#` and `\\` a backslash, and a backslash before anything else stays as it is.
+std::string CommandOf(std::string_view line, bool freemium);
 
 /// Reads commands, one a line, and prints what they answer.
 class Console {

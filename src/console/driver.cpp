@@ -47,7 +47,7 @@ std::vector<LayoutPtr> ShownLayouts() {
 
 std::shared_ptr<Control> Press(std::string_view path) {
     std::shared_ptr<Control> control = FindTouchable(path);
-    if (control->IsHeld()) throw CommandError(Format("%s is already held", path));
+    if (control->IsHeld()) throw CommandError(Format("%s is already held", Quoted(path)));
     TouchInput::GetInstance().Press(control);
     return control;
 }
@@ -75,14 +75,14 @@ void Driver::Hold(std::string_view path) {
 void Driver::Release(std::string_view path) {
     auto& touch = TouchInput::GetInstance();
     const auto held = std::ranges::find_if(touch.GetHeld(), [&](const auto& each) { return MatchesPath(*each, path); });
-    if (held == touch.GetHeld().end()) throw CommandError(Format("%s is not held", path));
+    if (held == touch.GetHeld().end()) throw CommandError(Format("%s is not held", Quoted(path)));
     touch.Release(std::shared_ptr(*held));
     RunFrames(1);
 }
 
 void Driver::Slide(std::string_view path, float value) {
     const auto slider = std::dynamic_pointer_cast<SliderBar>(FindTouchable(path));
-    if (!slider) throw CommandError(Format("%s is not a slider", path));
+    if (!slider) throw CommandError(Format("%s is not a slider", Quoted(path)));
     TouchInput::GetInstance().Slide(slider, value);
     RunFrames(1);
 }
@@ -104,8 +104,8 @@ void Driver::RunFrames(int count) {
 void Driver::Until(std::string_view layoutName) {
     for (int frame = 0; !FindLayout(layoutName); ++frame) {
         if (frame == kUntilSeconds * kFramesPerSecond) {
-            throw CommandError(Format("%s was not shown within %d s; the state is %s", layoutName, kUntilSeconds,
-                                      Hosted<StateMachine>().GetCurrentState()));
+            throw CommandError(Format("%s was not shown within %d s; the state is %s", Quoted(layoutName),
+                                      kUntilSeconds, Hosted<StateMachine>().GetCurrentState()));
         }
         RunFrames(1);
     }

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include "console/command_error.h"
 #include "console/console.h"
 #include "console/driver.h"
 #include "console/kept_games.h"
@@ -23,6 +24,13 @@ constexpr int kBadSetUp = 2;
 constexpr std::string_view kScriptOptionsMark = "# options:";
 constexpr std::string_view kStepNotKept =
     "This tutorial step starts again next time, without what it has won; it is saved only once it is passed.";
+
+constexpr std::string_view kHowLinesAreRead =
+    "Commands come one a line, from a SCRIPT or standard input. # begins a comment; \\# writes a # and \\\\ a \\.\n"
+    "A line that begins with freemium: or premium: runs in that edition only. A SCRIPT's first line may give options,\n"
+    "as in # options: --seed 1 --skip-tutorials; those of the command line win. A SCRIPT stops at its first error,\n"
+    "which it prints as SCRIPT:LINE: reason, with status 1. From a pipe or a terminal, an error prints error: reason\n"
+    "and reading goes on; the status is 0. Bad options, content or saves end with a message and status 2.\n\n";
 
 struct Invocation {
     Options options;
@@ -81,14 +89,19 @@ template <class... Arguments>
 void Parse(Invocation& invocation, Arguments... arguments) {
     CLI::App app("Plays Quartermile without a screen. The command help lists the commands.", "tools/play");
     app.footer(
-        Format("At a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
+        Format("%sAt a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
                "played on at the next start. To begin a new game, remove that folder, or name a new one with --save.",
-               KeptGamesFolder().string()));
+               kHowLinesAreRead, KeptGamesFolder().string()));
     DeclareOptions(app, invocation);
     try {
         app.parse(arguments...);
     } catch (const CLI::ParseError& error) {
-        std::exit(app.exit(error) == 0 ? EXIT_SUCCESS : kBadSetUp);
+        // The options may come from a script's first line, which is printed back escaped as every line read is.
+        std::ostringstream message;
+        const int status = app.exit(error, std::cout, message);
+        std::istringstream lines(message.str());
+        for (std::string line; std::getline(lines, line);) std::cerr << Escaped(line) << '\n';
+        std::exit(status == 0 ? EXIT_SUCCESS : kBadSetUp);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "headless/headless_game.h"
 #include "headless/headless_host.h"
 #include "headless/profile/headless_profile_manager.h"
+#include "host/engine/format.h"
 #include "host/services/chest_generator.h"
 
 namespace quartermile {
@@ -33,7 +34,7 @@ std::string GiveChest(Driver&, Arguments& arguments) {
     const std::string rule(arguments.Word("RULE"));
     arguments.End();
     const ChestPtr chest = ChestGenerator::GetInstance().GenerateChest(rule);
-    if (!chest) throw CommandError("there is no chest rule \"" + rule + "\"");
+    if (!chest) throw CommandError(Format("there is no chest rule \"%s\"", Quoted(rule)));
     HostedProfile().AddChest(*chest);
     return "";
 }

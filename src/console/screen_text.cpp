@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "console/arguments.h"
+#include "console/command_error.h"
 #include "console/rider.h"
 #include "console/widget_paths.h"
 #include "headless/race/headless_race.h"
@@ -22,10 +23,13 @@ constexpr std::size_t kTerminalWidth = 100;
 
 bool IsDrawn(const Widget& widget) { return TouchInput::GetInstance().IsOnScreen(widget); }
 
+/// A label's text as the console prints it. The player's name, as typed on the device, is among such texts.
+std::string ShownText(const TextLabel& label) { return Escaped(label.GetShownText()); }
+
 void CollectTexts(const Widget& widget, std::vector<std::string>& texts) {
     if (!IsDrawn(widget)) return;
     if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
-        if (std::string text = label->GetShownText(); !text.empty()) texts.push_back(std::move(text));
+        if (std::string text = ShownText(*label); !text.empty()) texts.push_back(std::move(text));
     }
     for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, texts);
 }
@@ -36,7 +40,7 @@ std::string Percent(float value) { return Format("%d%%", std::lround(value * 100
 std::string ValueOf(const Widget& widget) {
     if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
         const std::string& icon = label->GetIcon().path;
-        return (icon.empty() ? "" : "<" + icon + "> ") + "\"" + label->GetShownText() + "\"";
+        return (icon.empty() ? "" : "<" + icon + "> ") + "\"" + ShownText(*label) + "\"";
     }
     if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return "<" + picture->GetSprite().path + ">";
     if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return Percent(bar->GetValue());
@@ -118,7 +122,7 @@ public:
         if (IsCardTile(widget)) {
             Add(CardCaptionOf(widget));
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
-            Add(Piece(label->GetShownText()));
+            Add(Piece(ShownText(*label)));
         } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
             for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {

@@ -61,7 +61,7 @@ std::vector<WidgetPtr> FindWidgets(std::string_view path) {
 
 std::shared_ptr<Control> FindTouchable(std::string_view path) {
     const std::vector<WidgetPtr> widgets = FindWidgets(path);
-    if (widgets.empty()) throw CommandError(Format("no such widget: %s", path));
+    if (widgets.empty()) throw CommandError(Format("no such widget: %s", Quoted(path)));
 
     ScreenManager::GetInstance().ForceLayout();
     Controls touchable;
@@ -76,12 +76,13 @@ std::shared_ptr<Control> FindTouchable(std::string_view path) {
     }
 
     if (touchable.size() == 1) return touchable.front();
-    if (touchable.empty()) throw CommandError(Format("%s is %s", path, reason ? ToString(*reason) : "not a control"));
+    if (touchable.empty())
+        throw CommandError(Format("%s is %s", Quoted(path), reason ? ToString(*reason) : "not a control"));
     std::string choices;
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     for (const auto& control : touchable) choices += " " + ShortestPath(*control, touchable);
     QUARTERMILE_GCC_FALSE_WARNING_END
-    throw CommandError(Format("%s is ambiguous:%s", path, choices));
+    throw CommandError(Format("%s is ambiguous:%s", Quoted(path), choices));
 }
 
 std::vector<TapTarget> ListTapTargets() {

@@ -193,6 +193,82 @@ TEST_F(ConsoleTest, WhatCannotBeTakenIsEchoedWithItsControlCharactersEscaped) {
                                       "error: no such widget: \\x00\\xc2\\x9b2J career_btn\n"));
 }
 
+TEST_F(ConsoleTest, WhatIsEchoedIsValidUtf8WithEveryControlEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x9b[2J", "\\x9b[2J"},                       // C1 in one byte
+        {"\x7f|\x1b", "\\x7f|\\x1b"},                  // DEL and C0
+        {"\xff|\xc0\x80", "\\xff|\\xc0\\x80"},         // no UTF-8 at all, and NUL written too long
+        {"\xe2\x82|", "\\xe2\\x82|"},                  // a character cut short
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x8d", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x8d"},
+    };
+    for (const auto& [typed, echoed] : cases) {
+        std::istringstream input("tap " + typed + "\n");
+        out_.str("");
+        Console(*driver_, out_, errors_, true).RunInput(input, false);
+        EXPECT_THAT(out_.str(), HasSubstr("\n> tap " + echoed + "\nerror: no such widget: " + echoed + "\n")) << echoed;
+    }
+}
+
+TEST_F(ConsoleTest, AnEchoPast200CharactersIsCutAndSaysHowLongTheWholeWas) {
+    const auto echoOf = [&](const std::string& path) {
+        std::istringstream line("tap " + path + "\n");
+        out_.str("");
+        Console(*driver_, out_, errors_, true).RunInput(line, false);
+        return out_.str().substr(out_.str().find("\n> ") + 1);
+    };
+    EXPECT_EQ(echoOf(std::string(5 << 20, 'a')), "> tap " + std::string(196, 'a') +
+                                                     "... (5242884 characters in all)\nerror: no such widget: " +
+                                                     std::string(200, 'a') + "... (5242880 characters in all)\n");
+
+    // A character is counted as one however many bytes it takes, and whatever its escape.
+    std::string accents;
+    for (int count = 0; count < 196; ++count) accents += "\xc3\xa9";
+    EXPECT_THAT(echoOf(accents), testing::StartsWith("> tap " + accents + "\n"));
+    EXPECT_THAT(echoOf(accents + "\xc3\xa9"),
+                testing::StartsWith("> tap " + accents + "... (201 characters in all)\n"));
+    std::string escapes;
+    for (int count = 0; count < 196; ++count) escapes += "\\x01";
+    EXPECT_THAT(echoOf(std::string(196, '\x01')), testing::StartsWith("> tap " + escapes + "\n"));
+
+    // Every error that quotes what was typed cuts it alike.
+    const std::string word(1000, 'b');
+    const std::string cut = std::string(200, 'b') + "... (1000 characters in all)";
+    std::istringstream input("wait " + word + "\nback " + word + "\ndrive " + word + "\n" + word);
+    out_.str("");
+    Console(*driver_, out_, errors_).RunInput(input, false);
+    EXPECT_EQ(out_.str(), "error: SECONDS must be a number from 0 to 3600, not \"" + cut + "\"\nerror: unexpected \"" +
+                              cut + "\"\nerror: say well or badly, not \"" + cut + "\"\nerror: unknown command \"" +
+                              cut + "\"; try help\n");
+}
+
+TEST_F(ConsoleTest, ATypedNameIsPrintedEscapedOnTheScreen) {
+    Play("tap user_btn; tap user_name_btn");
+    std::istringstream input("outside name Ada\x1b[31m\xc2\x9bJ\x9bK\nshow\n");
+    Console(*driver_, out_, errors_, true).RunInput(input, false);
+    const std::string escaped = "Ada\\x1b[31m\\xc2\\x9bJ\\x9bK";
+    EXPECT_THAT(out_.str(),
+                AllOf(HasSubstr("characters. " + escaped + " OK\n"), HasSubstr("name_field \"" + escaped + "\"")));
+    EXPECT_EQ(out_.str().find_first_of("\x1b\x9b"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, AHashBeginsACommentUnlessABackslashWritesIt) {
+    Play("tap user_btn");
+    const std::pair<const char*, const char*> cases[] = {
+        {"A#1", "A"},
+        {R"(A\#1  # the name holds a hash)", "A#1"},
+        {R"(A\\#1)", R"(A\)"},
+        {R"(A\b\\\#)", R"(A\b\#)"},
+    };
+    for (const auto& [typed, name] : cases) {
+        std::istringstream input(Format("tap user_name_btn\noutside name %s\ntap ok_btn\n", typed));
+        Console(*driver_, out_, errors_).RunInput(input, false);
+        EXPECT_EQ(Profile().GetNickName(), name) << typed;
+    }
+    EXPECT_EQ(out_.str(), "");
+}
+
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "PATH is missing"},          {"wait soon", "must be a number"},

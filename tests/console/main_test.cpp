@@ -96,6 +96,7 @@ std::map<std::string, std::string> FilesIn(const TemporaryFolder& folder, const 
 TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
     const TemporaryFolder folder;
     folder.Write("premium.play", "# options: --seed 1 --skip-tutorials --edition premium\nfreemium: dance\nstatus\n");
+    folder.Write("odd.play", "# options: --edition x\x9b\n");
 
     const struct {
         const char* arguments;
@@ -108,6 +109,7 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--edition freemium /dev/stdin", 1, "/dev/stdin:2: unknown command"},
         {"--colour", 2, "--colour"},
         {"--edition deluxe", 2, "deluxe"},
+        {"odd.play", 2, "--edition: x\\x9b not in"},
         {"--define ONLINE_MODE=2", 2, "NAME=0 or NAME=1"},
         {"missing.play", 2, "missing.play"},
         {"--content nowhere", 2, "nowhere"},

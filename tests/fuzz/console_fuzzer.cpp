@@ -1,10 +1,13 @@
-// A line typed at the console, in a game with cheats that has reached the lobby: run, or refused with a reason.
+// A line typed at the console, in a game with cheats that has reached the lobby: run, or refused with a reason; and
+// all that it prints is harmless to a terminal.
 // A game takes many lines before a new one starts, as starting costs more than most lines; when the process dies, it
 // prints the lines that its game was given, which replay the fault.
 
+#include <cwchar>
 #include <iostream>
 #include <sstream>
 
+#include <locale.h>
 #include <sanitizer/common_interface_defs.h>
 
 #include "console/arguments.h"
@@ -42,7 +45,8 @@ std::unique_ptr<Driver> StartGame() {
 /// not exist, which waits two minutes before it is refused. Such lines would take most of the time and reach little
 /// that a short wait does not; the stress rounds wait for long.
 bool WaitsLong(std::string_view line) {
-    Arguments arguments(CommandOf(line, Build().VERSION_IS_FREEMIUM));
+    const std::string text = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+    Arguments arguments(text);
     try {
         const std::string_view command = arguments.Word("a command");
         if (command == "wait") return arguments.Number("SECONDS", 0, 1e9) > kLongestWait;
@@ -53,6 +57,26 @@ bool WaitsLong(std::string_view line) {
     } catch (const CommandError&) {
         return false;
     }
+}
+
+/// Whether the C library reads the text as UTF-8 without a control character of C0, DEL or C1, but line breaks and
+/// tabs.
+bool IsPrintable(std::string_view text) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    Assert(utf8 != nullptr, "there is no locale C.UTF-8");
+    const locale_t before = uselocale(utf8);
+    std::mbstate_t state{};
+    bool printable = true;
+    for (std::size_t at = 0; printable && at < text.size();) {
+        wchar_t character = 0;
+        const std::size_t length = std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
+        const bool isControl = character < 0x20 || (character >= 0x7f && character < 0xa0);
+        printable =
+            length != 0 && length <= text.size() - at && (!isControl || character == L'\n' || character == L'\t');
+        at += length;
+    }
+    uselocale(before);
+    return printable;
 }
 
 }  // namespace
@@ -76,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream output;
     Console(*driver, output, output).RunInput(input, false);
     Assert(output.str().find("error: \n") == std::string::npos, "a line is refused without a reason");
+    Assert(IsPrintable(output.str()), "the console prints a control character or bytes that are not UTF-8");
     return 0;
 }

@@ -38,11 +38,12 @@ RecordedGame::RecordedGame(Journal& journal, Options options)
     : journal_(journal), driver_(Recorded(journal, std::move(options))) {}
 
 std::optional<std::string> RecordedGame::Try(std::string_view line) {
-    const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+    const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
     if (command.empty()) return std::nullopt;
 
     ChildProcess::ShowSignOfLife();
-    journal_.Add(command);
+    // As it was written, so that the script replays its escapes.
+    journal_.Add(line);
     try {
         RunCommand(driver_, command);
         return std::nullopt;

@@ -48,7 +48,7 @@ std::string GameTest::Play(std::string_view commands) {
     while (!commands.empty()) {
         const std::string_view line = commands.substr(0, commands.find_first_of(";\n"));
         commands.remove_prefix(std::min(line.size() + 1, commands.size()));
-        const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
+        const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
         try {
             if (!command.empty()) output += RunCommand(*driver_, command);
         } catch (const CommandError& error) {
