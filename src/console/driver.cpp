@@ -1,6 +1,7 @@
 #include "console/driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -13,6 +14,7 @@
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
 #include "host/engine/census.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/touch_input.h"
 #include "host/services/player_profile.h"
@@ -43,6 +45,23 @@ std::vector<LayoutPtr> ShownLayouts() {
     std::vector<LayoutPtr> layouts;
     for (const auto& shown : ScreenManager::GetInstance().GetShownLayouts()) CollectLayouts(shown.layout, layouts);
     return layouts;
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& each : lowered) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+    return lowered;
+}
+
+/// The shortest layout name that holds `text` in any case, such as CareerLayout for the state Career; or empty.
+std::string LikelyLayoutName(std::string_view text) {
+    std::string likely;
+    for (const LayoutCreator& creator : LayoutRegistry::GetInstance().GetCreators()) {
+        const std::string& name = creator.GetLayoutName();
+        const bool isShorter = likely.empty() || name.size() < likely.size();
+        if (isShorter && Lowered(name).find(Lowered(text)) != std::string::npos) likely = name;
+    }
+    return likely;
 }
 
 std::shared_ptr<Control> Press(std::string_view path) {
@@ -102,6 +121,11 @@ void Driver::RunFrames(int count) {
 }
 
 void Driver::Until(std::string_view layoutName) {
+    if (!LayoutRegistry::GetInstance().FindCreator(layoutName)) {
+        const std::string likely = LikelyLayoutName(layoutName);
+        throw CommandError(Format("%s is no layout of the game; %s", Quoted(layoutName),
+                                  likely.empty() ? "status names those shown" : "did you mean " + likely + "?"));
+    }
     for (int frame = 0; !FindLayout(layoutName); ++frame) {
         if (frame == kUntilSeconds * kFramesPerSecond) {
             throw CommandError(Format("%s was not shown within %d s; the state is %s", Quoted(layoutName),

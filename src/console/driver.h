@@ -52,7 +52,7 @@ public:
     void Wait(double seconds);
     /// A game that has asked to exit or to restart is started again.
     void RunFrames(int count);
-    /// Runs frames until the layout is shown, for at most 120 seconds.
+    /// Runs frames until the layout is shown, for at most 120 seconds; a name that no layout has runs none.
     void Until(std::string_view layoutName);
 
     /// Closes the game and starts it again from its save.

@@ -6,6 +6,7 @@
 
 #include "console/arguments.h"
 #include "console/command_error.h"
+#include "console/outside_waits.h"
 #include "console/rider.h"
 #include "console/widget_paths.h"
 #include "headless/race/headless_race.h"
@@ -224,6 +225,9 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
         const char* command = slides ? "slide %s 0.5" : "tap %s";
         if (IsHeldControl(*control)) command = control->IsHeld() ? "release %s" : "hold %s";
         suggestions.push_back({Format(command, path), std::move(caption)});
+    }
+    for (const auto& [command, caption] : OpenOutsideWaits()) {
+        suggestions.push_back({std::string(command), std::string(caption)});
     }
     const bool racing = IsThereARaceToRide();
     if (CanRideOn()) {

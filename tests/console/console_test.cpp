@@ -4,6 +4,8 @@
 
 #include "console/screen_text.h"
 #include "headless/profile/headless_profile_manager.h"
+#include "host/engine/format.h"
+#include "host/engine/wall_clock.h"
 #include "host/services/game_data.h"
 #include "support/game_test.h"
 
@@ -13,10 +15,19 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class ConsoleTest : public GameTest {
 protected:
     void SetUp() override { Start(); }
+
+    /// What a player at a terminal sees after typing `command`.
+    std::string ScreenAfter(std::string_view command) {
+        std::istringstream input{std::string(command)};
+        out_.str("");
+        Console(*driver_, out_, errors_).RunInput(input, true);
+        return out_.str().substr(out_.str().find("\n> "));
+    }
 
     std::ostringstream out_;
     std::ostringstream errors_;
@@ -37,12 +48,7 @@ TEST_F(ConsoleTest, StandardInputReadsOnAfterAnErrorUntilQuit) {
 }
 
 TEST_F(ConsoleTest, AtATerminalEachScreenOffersWhatMovesItOn) {
-    const auto screenAfter = [&](const char* command) {
-        std::istringstream input(command);
-        out_.str("");
-        Console(*driver_, out_, errors_).RunInput(input, true);
-        return out_.str().substr(out_.str().find("\n> "));
-    };
+    const auto screenAfter = [&](const char* command) { return ScreenAfter(command); };
     const auto drive = HasSubstr("\n    drive ");
     const auto wait = HasSubstr("\n    wait ");
 
@@ -59,6 +65,51 @@ TEST_F(ConsoleTest, AtATerminalEachScreenOffersWhatMovesItOn) {
     EXPECT_THAT(screenAfter("tap Sensor"), wait) << "the chest opens";
     EXPECT_THAT(screenAfter("until ChestPrizePopUp"), wait) << "the cards come in one by one";
     EXPECT_THAT(screenAfter("wait 10"), Not(wait));
+}
+
+TEST_F(ConsoleTest, WhileTheGameWaitsForTheWorldTheScreenListsTheOutsideCommandThatAnswers) {
+    const struct {
+        const char* opens;
+        const char* listed;
+        const char* answers;
+    } cases[] = {
+        {"tap user_btn; tap user_name_btn", "outside name TEXT", "tap cancel_btn"},
+        {"tap user_btn; tap fb_login_btn", "outside login NAME", "outside login Ada"},
+        {"tap user_btn; tap fb_login_btn", "outside login-fails", "outside login-fails"},
+        {"tap user_btn; tap fb_login_btn; outside login Ada; outside friends refuse; tap leaderboard_page_btn; wait 2;"
+         "tap lb_friends_btn; tap fb_login_btn",
+         "outside friends allow|refuse", "outside friends allow"},
+        {"outside offline", "outside online", "outside online"},
+        {"outside boards fail", "outside boards work", "outside boards work; wait 1"},
+    };
+    for (const auto& [opens, listed, answers] : cases) {
+        Start();
+        const auto lists = HasSubstr(Format("\n    %s ", listed));
+        EXPECT_THAT(DescribeScreen(), Not(lists)) << listed;
+        Play(opens);
+        EXPECT_THAT(DescribeScreen(), lists) << listed;
+        Play(answers);
+        EXPECT_THAT(DescribeScreen(), Not(lists)) << listed;
+    }
+}
+
+TEST_F(ConsoleTest, TheNamePopupListsTheKeyboardAndWhatIsTypedThereFillsItsField) {
+    EXPECT_THAT(ScreenAfter("tap user_btn\ntap user_name_btn\n"),
+                HasSubstr("\n    outside name TEXT  type TEXT on the device's keyboard\n"));
+    EXPECT_THAT(ScreenAfter("outside name Ada Ash\n"),
+                HasSubstr("\n  Type your name, in at most 20 characters. Ada Ash\n"));
+    EXPECT_THAT(ScreenAfter("tap ok_btn\n"),
+                AllOf(HasSubstr("\n    tap user_name_btn          Ada Ash\n"), Not(HasSubstr("outside name"))));
+}
+
+TEST_F(ConsoleTest, UntilANameThatNoLayoutHasIsRefusedAtOnce) {
+    const auto now = [] { return WallClock::GetInstance().NowExactly(); };
+    const double before = now();
+    EXPECT_THAT(Refusal("until Nothing"), StartsWith("Nothing is no layout of the game; status names those shown ("));
+    EXPECT_THAT(Refusal("until career"), StartsWith("career is no layout of the game; did you mean CareerLayout? ("));
+    EXPECT_EQ(now(), before);
+    EXPECT_THAT(Refusal("until CareerLayout"), HasSubstr("not shown within 120 s"));
+    EXPECT_NEAR(now() - before, 120, 0.1) << "a layout of the game that is not shown is waited for";
 }
 
 TEST_F(ConsoleTest, AControlThatActsWhileHeldIsOfferedAsHoldThenRelease) {
@@ -275,7 +326,7 @@ TEST_F(ConsoleTest, BadArgumentsAreRefused) {
         {"wait -1", "must be a number"},     {"wait nan", "must be a number"},
         {"back now", "unexpected \"now\""},  {"outside rain", "unknown command"},
         {"release career_btn", "not held"},  {"slide career_btn 1", "not a slider"},
-        {"tap user_level", "not a control"}, {"until Nowhere", "not shown within 120 s"},
+        {"tap user_level", "not a control"}, {"until Nowhere", "no layout of the game"},
     };
     for (const auto& [command, reason] : cases) EXPECT_THAT(Refusal(command), HasSubstr(reason)) << command;
 }

@@ -54,8 +54,7 @@ void HeadlessLeaderboard::SetLoadProgram(LoadProgram program, bool enabled) {
 }
 
 void HeadlessLeaderboard::Advance(float seconds, bool serviceWorks) {
-    const bool mustLoad = reloadRequested_ || (autoReload_ && IsDirty());
-    if (!mustPost_ && !mustLoad) return;
+    if (!IsAsking()) return;
     secondsToAnswer_ -= seconds;
     if (secondsToAnswer_ > 0) return;
 
@@ -142,6 +141,10 @@ HeadlessLeaderboard& HeadlessLeaderboardMgr::GetLeaderboard(std::string_view nam
     const auto board = boards_.find(name);
     Assert(board != boards_.end() && sortType == Leaderboard::SortType::Descending, "there is no such leaderboard");
     return board->second;
+}
+
+bool HeadlessLeaderboardMgr::IsRetrying() const {
+    return !serviceWorks_ && std::ranges::any_of(boards_, [](const auto& board) { return board.second.IsAsking(); });
 }
 
 void HeadlessLeaderboardMgr::OnClockTicked() {

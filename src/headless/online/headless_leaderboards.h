@@ -35,6 +35,8 @@ public:
     const std::optional<ToSendParams>& GetPendingScore() const { return pendingScore_; }
     /// Lets so much time pass with a connection; a request that is answered in it fails unless `serviceWorks`.
     void Advance(float seconds, bool serviceWorks);
+    /// Whether a post or a load waits for its answer.
+    bool IsAsking() const { return mustPost_ || reloadRequested_ || (autoReload_ && IsDirty()); }
 
 private:
     bool IsDirty() const;
@@ -69,6 +71,8 @@ public:
 
     /// While this is off, every request is answered with a failure.
     void SetServiceWorks(bool works) { serviceWorks_ = works; }
+    /// Whether a board repeats a request that the service keeps failing.
+    bool IsRetrying() const;
 
 private:
     void OnClockTicked();

@@ -48,7 +48,10 @@ void HeadlessSocialService::LogoutFromFacebook() {
     HostedProfile().SetSocialName("");
 }
 
-void HeadlessSocialService::RequestRequiredPermissions() { WriteLog("SocialService: permissions requested"); }
+void HeadlessSocialService::RequestRequiredPermissions() {
+    WriteLog("SocialService: permissions requested");
+    permissionAsked_ = IsLoggedInFacebookService();
+}
 
 void HeadlessSocialService::AcceptLogin(std::string_view accountName) {
     if (!IsLoginPending()) return;
@@ -67,6 +70,7 @@ void HeadlessSocialService::RefuseLogin() {
 
 void HeadlessSocialService::SetFriendsPermission(bool allowed) {
     friendsAllowed_ = allowed;
+    permissionAsked_ = false;
     Hosted<SaveManager>().MarkChanged();
     Game::GetInstance().Dispatch(PermissionStatusChangedEvent{});
 }
@@ -80,6 +84,7 @@ void HeadlessSocialService::Reset() {
     stage_ = Stage::LoggedOut;
     accountName_.clear();
     friendsAllowed_ = false;
+    permissionAsked_ = false;
 }
 
 void HeadlessSocialService::Load(const DataReader& data) {

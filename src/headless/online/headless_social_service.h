@@ -25,6 +25,8 @@ public:
     void RequestRequiredPermissions() override;
 
     bool IsLoginPending() const { return stage_ == Stage::Asking; }
+    /// Whether the network asks the player for the friends permission, as the game requested, until the world answers.
+    bool IsPermissionAsked() const { return permissionAsked_; }
     /// The player's name on the network; empty while logged out.
     const std::string& GetAccountName() const { return accountName_; }
     /// What a profile's first login pays: gold in the freemium edition, coins in the premium one.
@@ -54,6 +56,7 @@ private:
     Stage stage_ = Stage::LoggedOut;
     std::string accountName_;
     bool friendsAllowed_ = false;
+    bool permissionAsked_ = false;
 };
 
 }  // namespace quartermile

@@ -39,7 +39,10 @@ public:
         listeners_.Add<ButtonBoxReleasedEvent>(*okButton_, [this] { HostedProfile().SetNickName(field_->GetText()); });
         listeners_.Add<InternetConnectedEvent, &NameChangePopUp::Validate>(Game::GetInstance(), this);
         listeners_.Add<InternetConnectionLostEvent, &NameChangePopUp::Validate>(Game::GetInstance(), this);
+        Hosted<NameChangePopups>().SetKeyboardShown(true);
     }
+
+    void WillUnload() override { Hosted<NameChangePopups>().SetKeyboardShown(false); }
 
 private:
     void OnTextTyped(TextTypedEvent& event) {
