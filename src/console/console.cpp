@@ -22,7 +22,7 @@ std::string_view CommandOf(std::string_view line, bool freemium) {
 
 bool Console::RunScript(std::istream& script, std::string_view name) {
     PrintNotices();
-    if (printsScreens_) out_ << DescribeScreen() << std::flush;
+    if (printsScreens_) out_ << DescribeScreen(columns_()) << std::flush;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::string_view command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
@@ -44,7 +44,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
     PrintNotices();
     if (atTerminal) out_ << "Quartermile. Type a line from the list, or help.\n\n";
     const bool printsScreens = atTerminal || printsScreens_;
-    if (printsScreens) out_ << DescribeScreen() << std::flush;
+    if (printsScreens) out_ << DescribeScreen(columns_()) << std::flush;
 
     std::string line;
     while (true) {
@@ -79,7 +79,7 @@ void Console::Echo(std::string_view command) {
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {
-    if (!Run(command) && printsScreens) out_ << DescribeScreen() << std::flush;
+    if (!Run(command) && printsScreens) out_ << DescribeScreen(columns_()) << std::flush;
 }
 
 bool Console::Run(std::string_view command) {
