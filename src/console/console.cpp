@@ -27,7 +27,7 @@ std::string CommandOf(std::string_view line, bool freemium) {
 
 bool Console::RunScript(std::istream& script, std::string_view name) {
     PrintNotices();
-    if (printsScreens_) out_ << DescribeScreen() << std::flush;
+    if (printsScreens_) out_ << DescribeScreen(columns_()) << std::flush;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
@@ -49,7 +49,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
     PrintNotices();
     if (atTerminal) out_ << "Quartermile. Type a line from the list, or help.\n\n";
     const bool printsScreens = atTerminal || printsScreens_;
-    if (printsScreens) out_ << DescribeScreen() << std::flush;
+    if (printsScreens) out_ << DescribeScreen(columns_()) << std::flush;
 
     std::string line;
     while (true) {
@@ -84,7 +84,7 @@ void Console::Echo(std::string_view command) {
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {
-    if (!Run(command) && printsScreens) out_ << DescribeScreen() << std::flush;
+    if (!Run(command) && printsScreens) out_ << DescribeScreen(columns_()) << std::flush;
 }
 
 bool Console::Run(std::string_view command) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "console/screen_text.h"
 
 namespace quartermile {
 
@@ -15,9 +20,13 @@ std::string CommandOf(std::string_view line, bool freemium);
 /// Reads commands, one a line, and prints what they answer.
 class Console {
 public:
+    /// The columns that a screen is printed in, asked before each, as a terminal may be resized.
+    using Columns = std::function<std::size_t()>;
+
     /// `printsScreens` prints the screen after each command, and the command before it, as at a terminal.
-    Console(Driver& driver, std::ostream& out, std::ostream& errors, bool printsScreens = false)
-        : driver_(driver), out_(out), errors_(errors), printsScreens_(printsScreens) {}
+    Console(Driver& driver, std::ostream& out, std::ostream& errors, bool printsScreens = false,
+            Columns columns = Unmeasured)
+        : driver_(driver), out_(out), errors_(errors), printsScreens_(printsScreens), columns_(std::move(columns)) {}
 
     /// Stops at the first error, which it reports with its line; false then.
     bool RunScript(std::istream& script, std::string_view name);
@@ -28,6 +37,8 @@ public:
     void PrintNotices();
 
 private:
+    static std::size_t Unmeasured() { return kUnmeasuredColumns; }
+
     /// Prints a command that was read, not typed at a terminal, when screens are printed.
     void Echo(std::string_view command);
     /// Prints the screen after a command that printed nothing else. Throws `CommandError`.
@@ -39,6 +50,7 @@ private:
     std::ostream& out_;
     std::ostream& errors_;
     const bool printsScreens_;
+    const Columns columns_;
 };
 
 }  // namespace quartermile

@@ -1,10 +1,13 @@
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/command_error.h"
@@ -105,6 +108,17 @@ void Parse(Invocation& invocation, Arguments... arguments) {
     }
 }
 
+/// The columns of the terminal that standard output shows on, else of `$COLUMNS`, else as in a pipe.
+std::size_t TerminalColumns() {
+    if (winsize size{}; ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    const char* columns = std::getenv("COLUMNS");
+    std::size_t count = 0;
+    if (columns && std::from_chars(columns, columns + std::strlen(columns), count).ec == std::errc() && count > 0) {
+        return count;
+    }
+    return kUnmeasuredColumns;
+}
+
 /// Read once and whole, as a pipe cannot be opened a second time.
 std::string ReadScript(const std::string& path) {
     std::ifstream file(path);
@@ -141,7 +155,8 @@ int Play(Invocation invocation) {
     Options& options = invocation.options;
     if (atTerminal) std::cout << KeepGameIn(KeptGamesFolder(), options);
     Driver driver(std::move(options));
-    Console console(driver, std::cout, std::cerr, invocation.printsScreens);
+    Console console(driver, std::cout, std::cerr, invocation.printsScreens,
+                    [atTerminal] { return atTerminal ? TerminalColumns() : kUnmeasuredColumns; });
 
     bool succeeded = true;
     if (invocation.script.empty()) {

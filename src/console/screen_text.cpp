@@ -1,8 +1,10 @@
 #include "console/screen_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <ranges>
 
 #include "console/arguments.h"
 #include "console/command_error.h"
@@ -20,19 +22,95 @@
 namespace quartermile {
 namespace {
 
-constexpr std::size_t kTerminalWidth = 100;
+/// The lines of a summary begin with this.
+constexpr std::string_view kIndent = "  ";
 
 bool IsDrawn(const Widget& widget) { return TouchInput::GetInstance().IsOnScreen(widget); }
+
+using Reading = std::string (*)(const TextLabel&);
 
 /// A label's text as the console prints it. The player's name, as typed on the device, is among such texts.
 std::string ShownText(const TextLabel& label) { return Escaped(label.GetShownText()); }
 
-void CollectTexts(const Widget& widget, std::vector<std::string>& texts) {
+void CollectTexts(const Widget& widget, std::vector<std::string>& texts, Reading read) {
     if (!IsDrawn(widget)) return;
     if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
-        if (std::string text = ShownText(*label); !text.empty()) texts.push_back(std::move(text));
+        if (std::string text = read(*label); !text.empty()) texts.push_back(std::move(text));
     }
-    for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, texts);
+    for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, texts, read);
+}
+
+void Append(std::string& line, std::string_view word) {
+    if (!line.empty() && !word.empty()) line += ' ';
+    line += word;
+}
+
+/// The texts drawn at and below `widget`, each as `read` reads it, joined by blanks.
+std::string TextsOf(const Widget& widget, Reading read) {
+    std::vector<std::string> texts;
+    CollectTexts(widget, texts, read);
+    std::string joined;
+    for (const std::string& text : texts) Append(joined, text);
+    return joined;
+}
+
+/// What a player calls a currency that an icon stands for; empty for any other sprite.
+std::string_view CurrencyOf(const Sprite& sprite) {
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"icons/soft_currency", "coins"},
+        {"icons/hard_currency", "gold"},
+        {"icons/fuel", "fuel"},
+    };
+    const auto word = std::ranges::find(kWords, sprite.path, [](const auto& entry) { return entry.first; });
+    return word == std::end(kWords) ? "" : word->second;
+}
+
+/// The currency of a picture that `widget` draws and no text with it: the picture, or a box around it.
+std::string_view PicturedCurrency(const Widget& widget) {
+    if (!IsDrawn(widget) || dynamic_cast<const Control*>(&widget)) return "";
+    if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return CurrencyOf(picture->GetSprite());
+    if (!TextsOf(widget, ShownText).empty()) return "";
+    for (const WidgetPtr& child : widget.GetChildren()) {
+        if (const std::string_view currency = PicturedCurrency(*child); !currency.empty()) return currency;
+    }
+    return "";
+}
+
+bool ShowsAnAmount(const Widget& widget) {
+    const auto* label = dynamic_cast<const TextLabel*>(&widget);
+    if (!label || !IsDrawn(*label)) return false;
+    const std::string text = label->GetShownText();
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) != 0;
+}
+
+/// The currency of an amount, by the icon drawn with it: the label's own, or a picture beside it. A picture goes with
+/// the amount that follows it, or where none follows, with the one before it.
+std::string_view CurrencyBeside(const TextLabel& label) {
+    if (!ShowsAnAmount(label)) return "";
+    if (const std::string_view own = CurrencyOf(label.GetIcon()); !own.empty()) return own;
+    const WidgetPtr parent = label.GetParent();
+    if (!parent) return "";
+    const std::vector<WidgetPtr>& siblings = parent->GetChildren();
+    const auto isAmount = [](const WidgetPtr& sibling) { return ShowsAnAmount(*sibling); };
+    for (auto picture = siblings.begin(); picture != siblings.end(); ++picture) {
+        const std::string_view currency = PicturedCurrency(**picture);
+        if (currency.empty()) continue;
+        auto amount = std::find_if(picture + 1, siblings.end(), isAmount);
+        if (amount == siblings.end()) {
+            const auto before = std::find_if(std::make_reverse_iterator(picture), siblings.rend(), isAmount);
+            if (before == siblings.rend()) continue;
+            amount = std::prev(before.base());
+        }
+        if (amount->get() == &label) return currency;
+    }
+    return "";
+}
+
+/// A label's text as it reads aloud: an amount with the name of its currency.
+std::string WordedText(const TextLabel& label) {
+    std::string text = ShownText(label);
+    Append(text, CurrencyBeside(label));
+    return text;
 }
 
 std::string Percent(float value) { return Format("%d%%", std::lround(value * 100)); }
@@ -48,11 +126,6 @@ std::string ValueOf(const Widget& widget) {
     if (const auto* slider = dynamic_cast<const SliderBar*>(&widget)) return Percent(slider->GetValue());
     if (const auto* toggle = dynamic_cast<const ToggleSwitch*>(&widget)) return toggle->IsOn() ? "on" : "off";
     return "";
-}
-
-void Append(std::string& line, std::string_view word) {
-    if (!line.empty() && !word.empty()) line += ' ';
-    line += word;
 }
 
 void DescribeTree(const Widget& widget, std::size_t depth, std::string& out) {
@@ -92,9 +165,43 @@ std::string CardCaption(const Widget& tile) {
 
 std::string Caption(const Control& control) {
     if (const WidgetPtr parent = control.GetParent(); parent && IsCardTile(*parent)) return CardCaption(*parent);
-    std::string caption = TextOf(control);
+    std::string caption = TextsOf(control, WordedText);
     Append(caption, ValueOf(control));
     return Piece(caption);
+}
+
+/// What a player reads beside a bar that no text names: the racers as the race's other screens call them, or else the
+/// bar's id in words.
+std::string BarName(const ProgressBar& bar) {
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"player_progress", "You"},
+        {"opponent_progress", "Rival"},
+    };
+    const std::string& id = bar.GetId();
+    const auto named = std::ranges::find(kNames, id, [](const auto& entry) { return entry.first; });
+    if (named != std::end(kNames)) return std::string(named->second);
+    std::string_view words = id;
+    for (const std::string_view suffix : {"_bar", "_progress"}) {
+        if (words.ends_with(suffix)) words.remove_suffix(suffix.size());
+    }
+    std::string name(words);
+    std::ranges::replace(name, '_', ' ');
+    if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    return name;
+}
+
+/// `text` in lines of at most `width` characters, broken at blanks; a word longer than that has a line of its own.
+std::vector<std::string> Broken(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    while (text.size() > width) {
+        std::size_t blank = text.rfind(' ', width);
+        if (blank == std::string_view::npos || blank == 0) blank = text.find(' ', width);
+        if (blank == std::string_view::npos) break;
+        lines.emplace_back(Trimmed(text.substr(0, blank)));
+        text = Trimmed(text.substr(blank));
+    }
+    lines.emplace_back(text);
+    return lines;
 }
 
 bool EndsASentence(std::string_view text) { return text.ends_with('.') || text.ends_with('!') || text.ends_with('?'); }
@@ -123,7 +230,9 @@ public:
         if (IsCardTile(widget)) {
             Add(CardCaptionOf(widget));
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
-            Add(Piece(ShownText(*label)));
+            Add(Piece(WordedText(*label)));
+        } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) {
+            if (!IsToldBeside(*bar)) Add(BarName(*bar) + " " + Percent(bar->GetValue()));
         } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
             for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
@@ -136,17 +245,32 @@ public:
         }
     }
 
-    std::string Wrapped() const {
+    /// In lines of `columns` at most, where no word is longer.
+    std::string Wrapped(std::size_t columns) const {
+        const std::size_t width = columns > kIndent.size() ? columns - kIndent.size() : 1;
         std::string out;
+        const auto endLine = [&](std::string& line) {
+            if (!line.empty()) out += std::string(kIndent) + std::exchange(line, "") + "\n";
+        };
         for (const auto& pieces : lines_) {
             std::string line;
             for (const std::string& piece : pieces) {
-                if (!line.empty() && line.size() + 3 + piece.size() > kTerminalWidth) {
-                    out += "  " + std::exchange(line, "") + "\n";
+                if (!line.empty() && line.size() + 3 + piece.size() <= width) {
+                    line += " | " + piece;
+                    continue;
                 }
-                line += line.empty() ? piece : " | " + piece;
+                endLine(line);
+                if (piece.size() <= width) {
+                    line = piece;
+                    continue;
+                }
+                // A piece wider than a line is broken between its words, and what is left of it begins the next.
+                std::vector<std::string> parts = Broken(piece, width);
+                line = std::move(parts.back());
+                parts.pop_back();
+                for (std::string& part : parts) endLine(part);
             }
-            if (!line.empty()) out += "  " + line + "\n";
+            endLine(line);
         }
         return out;
     }
@@ -175,11 +299,28 @@ private:
         return joined;
     }
 
+    /// Whether a bar is told by the texts beside it, as the level bar is by its fraction: those of its box, or of the
+    /// box above where its own holds nothing but bars.
+    bool IsToldBeside(const ProgressBar& bar) const {
+        WidgetPtr box = bar.GetParent();
+        const auto isBar = [](const WidgetPtr& child) { return dynamic_cast<const ProgressBar*>(child.get()); };
+        if (box && std::ranges::all_of(box->GetChildren(), isBar)) box = box->GetParent();
+        return box && ShowsText(*box);
+    }
+
+    /// Texts of controls do not count: they name what the control does.
+    bool ShowsText(const Widget& widget) const {
+        if (IsLeftOut(widget) || dynamic_cast<const Control*>(&widget)) return false;
+        if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return !label->GetShownText().empty();
+        return std::ranges::any_of(widget.GetChildren(), [&](const WidgetPtr& child) { return ShowsText(*child); });
+    }
+
     int CountTexts(const Widget& widget) const {
         if (IsLeftOut(widget)) return 0;
         if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return label->GetShownText().empty() ? 0 : 1;
-        // A card or a button says as much as a label with its value.
+        // A card, a button or a bar says as much as a label with its value.
         if (IsCardTile(widget)) return CardCaptionOf(widget).empty() ? 0 : 2;
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return IsToldBeside(*bar) ? 0 : 2;
         int count = 0;
         for (const WidgetPtr& child : widget.GetChildren()) count += CountTexts(*child);
         return count > 0 && dynamic_cast<const Control*>(&widget) ? std::max(count, 2) : count;
@@ -244,13 +385,7 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
 
 }  // namespace
 
-std::string TextOf(const Widget& widget) {
-    std::vector<std::string> texts;
-    CollectTexts(widget, texts);
-    std::string joined;
-    for (const std::string& text : texts) Append(joined, text);
-    return joined;
-}
+std::string TextOf(const Widget& widget) { return TextsOf(widget, ShownText); }
 
 std::string DescribeWidgets() {
     auto& screens = ScreenManager::GetInstance();
@@ -269,7 +404,7 @@ std::string DescribeTaps() {
     return out;
 }
 
-std::string DescribeScreen() {
+std::string DescribeScreen(std::size_t columns) {
     const std::vector<TapTarget> targets = ListTapTargets();
     const auto isFadedOutOrListed = [&](const Widget& widget) {
         const auto isThis = [&](const TapTarget& target) { return target.control.get() == &widget; };
@@ -281,14 +416,17 @@ std::string DescribeScreen() {
         const Summary::Skip skipped = isFadedOutOrListed;
         Summary summary(skipped);
         summary.Take(*layout->GetRoot());
-        out += "== " + layout->layout_name + "\n" + summary.Wrapped();
+        out += "== " + layout->layout_name + "\n" + summary.Wrapped(columns);
     }
 
     const std::vector<Suggestion> suggestions = Suggest(targets);
     std::size_t width = 0;
     for (const Suggestion& suggestion : suggestions) width = std::max(width, suggestion.command.size());
     for (const auto& [command, caption] : suggestions) {
-        out += Format("    %s%s%s\n", command, std::string(width + 2 - command.size(), ' '), caption);
+        const std::string lead = Format("    %s%s", command, std::string(width + 2 - command.size(), ' '));
+        const std::vector<std::string> lines = Broken(caption, columns > lead.size() ? columns - lead.size() : 1);
+        out += lead + lines.front() + "\n";
+        for (const std::string& line : lines | std::views::drop(1)) out += std::string(lead.size(), ' ') + line + "\n";
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "host/engine/format.h"
 #include "host/engine/wall_clock.h"
 #include "host/services/game_data.h"
+#include "support/fuel.h"
 #include "support/game_test.h"
 
 namespace quartermile {
@@ -167,7 +168,8 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
     EXPECT_THAT(lineWith("Multiplayer"), HasSubstr(" | Multiplayer (closed) | Events (closed) | "))
         << "two buttons side by side are two pieces";
     Play("tap career_btn");
-    EXPECT_EQ(lineWith("LADDER 0/10"), "  Harbour Nights | LADDER 0/10 30 Easy 300 Chest") << "a button is one piece";
+    EXPECT_EQ(lineWith("LADDER 0/10"), "  Harbour Nights | LADDER 0/10 30 Easy 300 coins Chest")
+        << "a button is one piece";
     Play("tap race_btn; drive; until FinishPopUpCommon; wait 10");
     EXPECT_EQ(lineWith("Race won"), "  Race won 300");
     EXPECT_EQ(lineWith("Total coins"), "  Total coins 395 Prestige 40");
@@ -211,6 +213,70 @@ TEST_F(ConsoleTest, ALongRowStaysWholeAndLinesBreakOnlyBetweenRows) {
     }
     EXPECT_EQ(rows, 8u);
     EXPECT_THAT(screen, HasSubstr("Tail end | Power,"));
+}
+
+TEST_F(ConsoleTest, ARaceAtATerminalShowsHowFarEachRacerHasComeAndTheNitroLeft) {
+    Profile().UpgradeBikeSubsystem(Session().playerBikeId, upgrades::Subsystem::Nitro);
+    const auto screenAfter = [&](const char* command) {
+        std::istringstream input(command);
+        out_.str("");
+        Console(*driver_, out_, errors_).RunInput(input, true);
+        return out_.str().substr(out_.str().find("\n> "));
+    };
+    Play("tap career_btn; tap race_btn");
+    EXPECT_THAT(screenAfter("tap skip_btn"), HasSubstr("\n  You 0% | Rival 0% | 1500 RPM"));
+    Play("hold acceleration_btn; wait 2.8; release acceleration_btn; wait 3; tap shift_up_btn; tap nitro_btn");
+    const std::string racing = screenAfter("wait 1");
+    EXPECT_THAT(racing, testing::ContainsRegex("\n  You [1-9][0-9]?% \\| Rival [1-9][0-9]?% \\| "));
+    EXPECT_THAT(racing, testing::ContainsRegex(" \\| Nitro [0-9]?[0-9]%\n")) << "some of it is burnt";
+}
+
+TEST_F(ConsoleTest, AnAmountIsNamedByTheCurrencyThatItsIconShows) {
+    options_.constants.SetFreemium(true);
+    countsDailyTasks_ = true;
+    Start();
+    Play("tap career_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr("| Reward 300 coins 1 Chest |")) << "a picture that follows its amount";
+    Play("tap race_btn; tap skip_btn; tap pause_btn");
+    EXPECT_THAT(Play("taps"), HasSubstr("\nreplay_btn\tRestart 1 fuel\n")) << "a label's own icon";
+
+    Play("restart");
+    EmptyTank();
+    Play("tap tearing_btn");
+    const int cost = Gasoline().GetBaseInfo(Session().playerBikeId).refuelFullCost;
+    EXPECT_THAT(DescribeScreen(), HasSubstr(Format("\n    tap start_refuel_btn  REFUEL %d coins\n", cost)));
+    Play("tap close_btn; tap daily_tasks_btn2; tap calendar_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\n  Day 1 250 coins To come\n  Day 2 3 gold To come\n  Day 3 To come\n"))
+        << "a picture that comes before its amount";
+}
+
+TEST_F(ConsoleTest, ANarrowTerminalGetsLinesThatFitItBrokenBetweenWords) {
+    options_.skipTutorials = false;
+    Start();
+    const auto screenAt = [&](std::size_t columns) {
+        std::istringstream input("drive\n");
+        out_.str("");
+        Play("restart");
+        Console(*driver_, out_, errors_, false, [=] { return columns; }).RunInput(input, true);
+        return out_.str();
+    };
+    const auto wordsOf = [](const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) {
+            if (word != "|") words.push_back(word);
+        }
+        return words;
+    };
+    const std::string wide = screenAt(kUnmeasuredColumns);
+    const std::string narrow = screenAt(50);
+    EXPECT_EQ(wordsOf(narrow), wordsOf(wide)) << narrow;
+    std::istringstream lines(narrow);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 50u) << line;
+    EXPECT_THAT(wide, HasSubstr("\n  Hold THROTTLE to rev the engine until the needle is in the green zone.\n"));
+    EXPECT_THAT(narrow, HasSubstr("\n  Hold THROTTLE to rev the engine until the needle\n  is in the green zone.\n"));
+    EXPECT_THAT(narrow, HasSubstr("\n    drive                  ride the race well; or\n"
+                                  "                           ride it yourself with\n"));
 }
 
 TEST_F(ConsoleTest, LeavingAtATerminalEndsTheLastLine) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -154,6 +156,29 @@ TEST(Main, TheReadmesTranscriptPlaysAgainWordForWordFromAPipe) {
     const std::size_t first = outcome.output.find("> " + transcript.commands.substr(0, transcript.commands.find('\n')));
     ASSERT_NE(first, std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.substr(first), transcript.text);
+}
+
+TEST(Main, AtATerminalTheScreenFitsItsWidth) {
+    const TemporaryFolder folder;
+    folder.Write("typed", "tap career_btn\nquit\n");
+    const std::string game = "'" QUARTERMILE_CONSOLE "' --save game --seed 1 --skip-tutorials";
+    const auto linesAt = [&](std::string_view setUp) {
+        const std::string command = "cd '" + folder.GetPath().string() + "' && script -qec \"" + std::string(setUp) +
+                                    game + "\" /dev/null <typed >out 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << setUp;
+        std::istringstream output(folder.Read("out"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(output, line, '\n');) lines.push_back(line.substr(0, line.find('\r')));
+        return lines;
+    };
+    const auto longest = [](const std::vector<std::string>& lines) {
+        return std::ranges::max(lines, {}, &std::string::size).size();
+    };
+    const std::vector<std::string> measured = linesAt("stty cols 60 && ");
+    EXPECT_THAT(measured, testing::Contains("> == CareerLayout"));
+    EXPECT_LE(longest(measured), 60u);
+    EXPECT_LE(longest(linesAt("stty cols 0 && COLUMNS=50 ")), 50u) << "a terminal that gives no width";
+    EXPECT_GT(longest(linesAt("stty cols 200 && ")), 60u);
 }
 
 TEST(Main, WithoutScreensAPipeGetsOnlyWhatTheCommandsPrint) {
