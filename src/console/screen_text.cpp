@@ -46,7 +46,9 @@ std::string ValueOf(const Widget& widget) {
 }
 
 void Append(std::string& line, std::string_view word) {
-    if (!line.empty() && !word.empty()) line += ' ';
+    // The parts of a fraction are often labels of their own, as "10" and "/10", or "0", "/" and "6".
+    const bool isFraction = line.ends_with('/') || word.starts_with('/');
+    if (!line.empty() && !word.empty() && !isFraction) line += ' ';
     line += word;
 }
 
