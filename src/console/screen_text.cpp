@@ -41,7 +41,9 @@ void CollectTexts(const Widget& widget, std::vector<std::string>& texts, Reading
 }
 
 void Append(std::string& line, std::string_view word) {
-    if (!line.empty() && !word.empty()) line += ' ';
+    // The parts of a fraction are often labels of their own, as "10" and "/10", or "0", "/" and "6".
+    const bool isFraction = line.ends_with('/') || word.starts_with('/');
+    if (!line.empty() && !word.empty() && !isFraction) line += ' ';
     line += word;
 }
 

@@ -174,9 +174,17 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
     EXPECT_EQ(lineWith("Race won"), "  Race won 300");
     EXPECT_EQ(lineWith("Total coins"), "  Total coins 395 Prestige 40");
 
-    Play("tap garage_btn; tap Sensor; tap upgrade_available_btn");
-    EXPECT_EQ(lineWith("NITRO"), "  NITRO 0 / 6 | Nitro, hp 6 8 | 3/2 +4 Recommended");
-    EXPECT_EQ(lineWith("ENGINE"), "  ENGINE 0 / 6 | Power, hp 30 32 | 0/2 +5");
+    Play("tap garage_btn");
+    EXPECT_THAT(lineWith("Fully upgraded"), HasSubstr(" | Fuel 9/10 ")) << "the parts of a fraction are one";
+    Play("tap Sensor; tap upgrade_available_btn");
+    EXPECT_EQ(lineWith("NITRO"), "  NITRO 0/6 | Nitro, hp 6 8 | 3/2 +4 Recommended");
+    EXPECT_EQ(lineWith("ENGINE"), "  ENGINE 0/6 | Power, hp 30 32 | 0/2 +5");
+}
+
+TEST_F(ConsoleTest, TheTopBarNamesTheSettingsScreenOnce) {
+    Play("tap settings_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\n== TopBar\n  Settings | Level 1 0/100 | "));
+    EXPECT_THAT(Play("back; taps"), HasSubstr("settings_btn\tSettings\n"));
 }
 
 TEST_F(ConsoleTest, TwoMessagesSideBySideAreNotReadAsOne) {

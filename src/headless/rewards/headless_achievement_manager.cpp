@@ -38,11 +38,21 @@ void CheckDefinition(const DataReader& achievement) {
     }
 }
 
+/// A level that needs more seasons than the career has could never be reached.
+void CheckSeasonsSuffice(const DataReader& achievement, int seasonsCount) {
+    for (const DataReader& level : achievement["Levels"].Items()) {
+        const DataReader end = level["End"];
+        if (end.Int() > seasonsCount) end.Fail(Format("the career has only %d seasons", seasonsCount));
+    }
+}
+
 }  // namespace
 
 HeadlessAchievementManager::HeadlessAchievementManager(const ContentFolder& content) {
+    const int seasonsCount = static_cast<int>(content.Read("data/career.json")["seasons"].Items(1).size());
     for (const auto& [path, achievement] : content.Read("data/definitions/achievements.json").Members()) {
         CheckDefinition(achievement);
+        if (path.ends_with("/CompleteSeason")) CheckSeasonsSuffice(achievement, seasonsCount);
     }
     Hosted<SaveManager>().Add("achievements", *this);
     listeners_.Add<GameStartingEvent>(Hosted<HostEvents>(), [this] {

@@ -255,6 +255,8 @@ TEST_F(AchievementTest, LevelsThatAreMissingOrDoNotGoOnStopTheStart) {
          "GetHelmets.Levels[3].End: expected a value above the End of the level before"},
         {"BreakRecordOnQuarterMile", [](Json& levels) { levels[1]["End"] = levels[0]["End"].get<int>() + 1; },
          "BreakRecordOnQuarterMile.Levels[1].End: expected a value below the End of the level before"},
+        {"CompleteSeason", [](Json& levels) { levels[4]["End"] = levels[4]["End"].get<int>() + 1; },
+         "CompleteSeason.Levels[4].End: the career has only 5 seasons"},
     };
     for (const auto& [achievement, edit, error] : cases) {
         Json definitions = shipped;

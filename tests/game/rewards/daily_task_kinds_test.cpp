@@ -5,6 +5,7 @@
 #include "game/rewards/daily_tasks/economy_kinds.h"
 #include "headless/host_events.h"
 #include "headless/profile/headless_profile_manager.h"
+#include "host/services/career_data.h"
 #include "host/services/chest_generator.h"
 #include "host/services/gasoline_manager.h"
 #include "host/services/purchase_events.h"
@@ -156,7 +157,8 @@ TEST_F(DailyTaskKindsTest, TheCareerDecidesWhichKindsAreFeasible) {
     ids.insert({"PlayCareerRaces", "UseExtremeNitroInCareer", kWide});
     EXPECT_EQ(FeasibleOnce(), ids);
 
-    HostedProfile().SetSeasonTally(2, {.unlocked = true, .ladderWins = 99, .bossWins = 99});
+    const int lastSeason = CareerData::GetInstance().GetSeasonsCount() - 1;
+    HostedProfile().SetSeasonTally(lastSeason, {.unlocked = true, .ladderWins = 99, .bossWins = 99});
     EXPECT_EQ(FeasibleOnce(), (Ids{"PerformPerfectShiftsInCareer", "PerformPerfectStartsInCareer",
                                    "UseExtremeNitroInCareer", "WinGrindRaces", "WinGrindRacesInRow", "WinWithoutNitro",
                                    "GainCoins", "OpenBoxes", "PerformUpgrade", "RefuelBike", kNarrow, kWide}));

@@ -49,6 +49,12 @@ TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
     Start();
     const int starsOfSeason = static_cast<int>(Hosted<HeadlessCareerData>().GetSeasonRules(0).starRewards.size());
     HostedProfile().SetSeasonTally(0, {.stars = {{starsOfSeason, starsOfSeason, starsOfSeason}}});
+    // At first only the stars pay the Apogee.
+    for (int season = 0; season < CareerData::GetInstance().GetSeasonsCount(); ++season) {
+        for (TrackData& boss : CareerData::GetInstance().GetSeason(season).bossTracks) {
+            std::erase_if(boss.reward.items, [](const Reward& item) { return item.blueprint.bikeId == "apogee"; });
+        }
+    }
     Enter();
     Select("apogee");
     EXPECT_EQ(Text("redirect_btn"), Localize("STR_REDIRECT_STAR_TASKS"));

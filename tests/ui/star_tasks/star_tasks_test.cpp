@@ -47,7 +47,7 @@ TEST_F(StarTasksScreenTest, TheCareerLeadsToTheCardsAndBack) {
 
     EXPECT_EQ(Text("body_task_1/face_side/center"), "1) Make a perfect start 2) Win the race");
     EXPECT_EQ(Text("body_task_2/face_side/center"), "1) Win the race");
-    EXPECT_EQ(Text("body_task_3"), "1 / 1 Completed");
+    EXPECT_EQ(Text("body_task_3"), "1/1 Completed");
     Play("tap body_task_1/card_info");
     EXPECT_THAT(ShownIn("body_task_1"), ElementsAre("back_side"));
     EXPECT_THAT(ShownIn("body_task_1/back_side/requirements"), ElementsAre("no_req"));

@@ -201,7 +201,7 @@ TEST_F(UpgradesTest, TheLastLevelTakesTheBikesOwnCardAndLeavesARowWithoutButtons
     TapUpgrade(Body);
 
     EXPECT_EQ(Profile().GetUpgradeCardsCount(cards), 0);
-    EXPECT_EQ(Text(In(Body, "upgraded/heading")), "BODY 6 / 6");
+    EXPECT_EQ(Text(In(Body, "upgraded/heading")), "BODY 6/6");
     EXPECT_FALSE(IsShown(In(Body, "default")));
     EXPECT_EQ(Text("cur_rank"), Text("total_rank"));
     EXPECT_EQ(Get<ProgressBar>("right/current")->GetValue(), 1);

@@ -1,0 +1,39 @@
+#include <algorithm>
+
+#include "host/services/achievement_manager.h"
+#include "host/services/career_data.h"
+#include "host/services/player_profile.h"
+#include "support/career_player.h"
+
+namespace quartermile {
+namespace {
+
+using WholeCareerTest = CareerPlayer;
+IN_BOTH_EDITIONS(WholeCareerTest);
+
+// Every season is ridden without its star tasks, on what its bosses and coins bring.
+TEST_P(WholeCareerTest, ANewPlayerWinsEverySeasonAndEveryLevelOfTheSeasonsAchievement) {
+    Start();
+    PlayTo("");
+    Restart();
+    const int seasons = CareerData::GetInstance().GetSeasonsCount();
+    for (int season = 0; season < seasons; ++season) WinSeason(season);
+    Restart();
+
+    for (int season = 0; season < seasons; ++season) {
+        EXPECT_TRUE(Profile().GetSeason(season).AreStarTasksUnlocked()) << season;
+    }
+    Play("tap user_btn; tap achievements_page_btn; tap collect_all_btn");
+    const auto& achievements = AchievementManager::GetInstance().GetAchievements();
+    const auto seasonsWon =
+        std::ranges::find(achievements, "CompleteSeason", [](const auto& each) { return each->id; });
+    ASSERT_NE(seasonsWon, achievements.end());
+    EXPECT_EQ((*seasonsWon)->GetCurrentValue(), seasons);
+    EXPECT_EQ((*seasonsWon)->GetCurrentLevel(), Achievement::kFinalLevel);
+    EXPECT_EQ((*seasonsWon)->GetCurrentValue(), (*seasonsWon)->GetCurrentLevelRecord().endValue);
+    RecordProperty("figures",
+                   Format("%d races, %d side jobs, %d refuels, %d restarts", races_, sideJobs_, refuels_, restarts_));
+}
+
+}  // namespace
+}  // namespace quartermile
