@@ -49,26 +49,28 @@ TEST_F(ConsoleTest, StandardInputReadsOnAfterAnErrorUntilQuit) {
 }
 
 TEST_F(ConsoleTest, AtATerminalEachScreenOffersWhatMovesItOn) {
-    const auto screenAfter = [&](const char* command) { return ScreenAfter(command); };
     const auto drive = HasSubstr("\n    drive ");
     const auto wait = HasSubstr("\n    wait ");
 
-    EXPECT_THAT(screenAfter("tap career_btn"), AllOf(HasSubstr("\n    tap race_btn "), Not(drive), Not(wait)));
-    EXPECT_THAT(screenAfter("tap race_btn"), AllOf(drive, wait));
-    EXPECT_THAT(screenAfter("wait 5"), AllOf(HasSubstr("== GamePlay"), drive, wait));
-    const std::string afterTheLaunch = screenAfter("wait 5");
+    EXPECT_THAT(ScreenAfter("tap career_btn"), AllOf(HasSubstr("\n    tap race_btn "), Not(drive), Not(wait)));
+    EXPECT_THAT(ScreenAfter("tap race_btn"), AllOf(drive, wait));
+    EXPECT_THAT(ScreenAfter("wait 5"), AllOf(HasSubstr("== GamePlay"), drive, wait));
+    const std::string afterTheLaunch = ScreenAfter("wait 5");
     EXPECT_THAT(afterTheLaunch, Not(HasSubstr(Text("start_label")))) << "it has faded out";
-    EXPECT_THAT(screenAfter("drive"), AllOf(HasSubstr("== RaceOutcomeTitle"), Not(drive), wait));
-    EXPECT_THAT(screenAfter("until FinishPopUpCommon"), wait) << "the rows come in one by one";
-    EXPECT_THAT(screenAfter("wait 10"), Not(wait)) << "all is in";
-    EXPECT_THAT(screenAfter("tap forward_btn"), AllOf(HasSubstr("== ChestSceneLayout"), Not(wait)));
-    EXPECT_THAT(screenAfter("wait 5"), AllOf(HasSubstr("\n    tap Sensor "), Not(wait))) << "it waits for a tap";
-    EXPECT_THAT(screenAfter("tap Sensor"), wait) << "the chest opens";
-    EXPECT_THAT(screenAfter("until ChestPrizePopUp"), wait) << "the cards come in one by one";
-    EXPECT_THAT(screenAfter("wait 10"), Not(wait));
+    EXPECT_THAT(ScreenAfter("drive"), AllOf(HasSubstr("== RaceOutcomeTitle"), Not(drive), wait));
+    EXPECT_THAT(ScreenAfter("until FinishPopUpCommon"), wait) << "the rows come in one by one";
+    EXPECT_THAT(ScreenAfter("wait 10"), Not(wait)) << "all is in";
+    EXPECT_THAT(ScreenAfter("tap forward_btn"), AllOf(HasSubstr("== ChestSceneLayout"), Not(wait)));
+    EXPECT_THAT(ScreenAfter("wait 5"), AllOf(HasSubstr("\n    tap Sensor "), Not(wait))) << "it waits for a tap";
+    EXPECT_THAT(ScreenAfter("tap Sensor"), wait) << "the chest opens";
+    EXPECT_THAT(ScreenAfter("until ChestPrizePopUp"), wait) << "the cards come in one by one";
+    EXPECT_THAT(ScreenAfter("wait 10"), Not(wait));
 }
 
 TEST_F(ConsoleTest, WhileTheGameWaitsForTheWorldTheScreenListsTheOutsideCommandThatAnswers) {
+    constexpr const char* kAskFriends =
+        "tap user_btn; tap fb_login_btn; outside login Ada; outside friends refuse; tap leaderboard_page_btn; wait 2;"
+        "tap lb_friends_btn; tap fb_login_btn";
     const struct {
         const char* opens;
         const char* listed;
@@ -77,9 +79,8 @@ TEST_F(ConsoleTest, WhileTheGameWaitsForTheWorldTheScreenListsTheOutsideCommandT
         {"tap user_btn; tap user_name_btn", "outside name TEXT", "tap cancel_btn"},
         {"tap user_btn; tap fb_login_btn", "outside login NAME", "outside login Ada"},
         {"tap user_btn; tap fb_login_btn", "outside login-fails", "outside login-fails"},
-        {"tap user_btn; tap fb_login_btn; outside login Ada; outside friends refuse; tap leaderboard_page_btn; wait 2;"
-         "tap lb_friends_btn; tap fb_login_btn",
-         "outside friends allow|refuse", "outside friends allow"},
+        {kAskFriends, "outside friends allow|refuse", "outside friends allow"},
+        {kAskFriends, "outside friends allow|refuse", "outside login-revoked"},
         {"outside offline", "outside online", "outside online"},
         {"outside boards fail", "outside boards work", "outside boards work; wait 1"},
     };
@@ -90,7 +91,7 @@ TEST_F(ConsoleTest, WhileTheGameWaitsForTheWorldTheScreenListsTheOutsideCommandT
         Play(opens);
         EXPECT_THAT(DescribeScreen(), lists) << listed;
         Play(answers);
-        EXPECT_THAT(DescribeScreen(), Not(lists)) << listed;
+        EXPECT_THAT(DescribeScreen(), Not(lists)) << listed << " after " << answers;
     }
 }
 
