@@ -48,7 +48,9 @@ public:
         const std::string command =
             "cd '" + folder.GetPath().string() + "' && exec '" QUARTERMILE_CONSOLE "' " + arguments + " <commands 2>&1";
         output_ = ::popen(command.c_str(), "r");
-        commands_.open(commands);
+        // Opened for reading too, so that a game that has ended, or never began, fails the test with what it printed
+        // instead of ending it by a broken pipe or keeping it waiting for a reader.
+        commands_.open(commands, std::ios::in | std::ios::out);
     }
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
@@ -82,7 +84,7 @@ private:
     }
 
     std::FILE* output_ = nullptr;
-    std::ofstream commands_;
+    std::fstream commands_;
 };
 
 /// Each file under `subfolder` of `folder`, with its bytes.
@@ -262,7 +264,7 @@ TEST(Main, AGameHoldsItsSaveFolderSoThatASecondOneThereStopsAtOnceAndChangesNoth
     EXPECT_EQ(FilesIn(folder, "games"), files);
 
     EXPECT_THAT(first.Ask("restart\nstatus"), HasSubstr("\"state\":\"Lobby\""))
-        << "a game started again still holds it";
+        << "a game started again is not kept out by its own hold";
     EXPECT_EQ(first.Quit(), 0);
     EXPECT_EQ(RunConsole(folder, "--save games --seed 1").status, 0) << "it is free once the game has ended";
 }
