@@ -324,6 +324,7 @@ TEST(Main, LeavingInsideAFirstTimeTutorialStepOfAKeptGameSaysThatTheStepStartsAg
         const Outcome outcome = RunConsole(folder, std::string("--seed 1 ") + arguments);
         EXPECT_EQ(outcome.status, 0) << arguments;
         EXPECT_EQ(outcome.output.find(says) != std::string::npos, isSaid) << arguments << "\n" << outcome.output;
+        EXPECT_EQ(outcome.output.find(says), outcome.output.rfind(says)) << "said once: " << arguments;
     }
     folder.Write("premium.play", "status\n");
     EXPECT_THAT(RunConsole(folder, "--save kept").output, HasSubstr("\"soft\":500,"))

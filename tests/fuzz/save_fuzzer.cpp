@@ -36,7 +36,8 @@ std::string SaveNow(World& world) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Driver& driver = *new Driver(Options{.seed = 1});
+    // The machine's clock stands still, as each save holds its time, which would otherwise differ between two saves.
+    static Driver& driver = *new Driver(Options{.seed = 1, .machineTime = [] { return 1'800'000'000.0; }});
     const Json sections = Json::parse(BytesOf(data, size), nullptr, false);
     if (sections.is_discarded()) return -1;
 
