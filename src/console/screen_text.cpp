@@ -167,12 +167,14 @@ std::string Caption(const Control& control) {
     return Piece(caption);
 }
 
-/// What a player reads beside a bar that no text names: the racers as the race's other screens call them, or else the
-/// bar's id in words.
+/// What a player reads beside a bar that no text names: the racers as the race's other screens call them, a parameter
+/// of a bike as it is now and fully upgraded, or else the bar's id in words.
 std::string BarName(const ProgressBar& bar) {
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
         {"player_progress", "You"},
         {"opponent_progress", "Rival"},
+        {"bg_progress", "Fully upgraded"},
+        {"actual_progress", "Now"},
     };
     const std::string& id = bar.GetId();
     const auto named = std::ranges::find(kNames, id, [](const auto& entry) { return entry.first; });
@@ -229,7 +231,7 @@ public:
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
             Add(Piece(WordedText(*label)));
         } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) {
-            if (!IsToldBeside(*bar)) Add(BarName(*bar) + " " + Percent(bar->GetValue()));
+            if (!IsToldBeside(*bar)) AddBar(BarName(*bar), Percent(bar->GetValue()));
         } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
             for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
@@ -305,19 +307,24 @@ private:
         return box && ShowsText(*box);
     }
 
-    /// Texts of controls do not count: they name what the control does.
+    /// Texts of controls do not count: they name what the control does; but a slider tells its value. A bare number
+    /// counts an amount, not how full a bar is.
     bool ShowsText(const Widget& widget) const {
+        if (dynamic_cast<const SliderBar*>(&widget)) return IsDrawn(widget);
         if (IsLeftOut(widget) || dynamic_cast<const Control*>(&widget)) return false;
-        if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return !label->GetShownText().empty();
+        if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
+            const std::string text = label->GetShownText();
+            return !std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+        }
         return std::ranges::any_of(widget.GetChildren(), [&](const WidgetPtr& child) { return ShowsText(*child); });
     }
 
     int CountTexts(const Widget& widget) const {
         if (IsLeftOut(widget)) return 0;
         if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return label->GetShownText().empty() ? 0 : 1;
-        // A card, a button or a bar says as much as a label with its value.
+        // A card or a button says as much as a label with its value; a bar, as much as a label.
         if (IsCardTile(widget)) return CardCaptionOf(widget).empty() ? 0 : 2;
-        if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return IsToldBeside(*bar) ? 0 : 2;
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return IsToldBeside(*bar) ? 0 : 1;
         int count = 0;
         for (const WidgetPtr& child : widget.GetChildren()) count += CountTexts(*child);
         return count > 0 && dynamic_cast<const Control*>(&widget) ? std::max(count, 2) : count;
@@ -339,6 +346,16 @@ private:
 
     void Add(std::string piece) {
         if (!piece.empty()) lines_.back().push_back(std::move(piece));
+    }
+
+    /// A bar beside a text of its own name, as the nitro's beside its button before it can be fired, reads as one
+    /// piece with it.
+    void AddBar(const std::string& name, const std::string& value) {
+        if (std::vector<std::string>& line = lines_.back(); !line.empty() && line.back() == name) {
+            line.back() += " " + value;
+        } else {
+            Add(name + " " + value);
+        }
     }
 
     void EndLine() {
