@@ -209,6 +209,11 @@ bool IsList(const Widget& widget) {
     return dynamic_cast<const ScrollBox*>(&widget) || dynamic_cast<const GridBox*>(&widget);
 }
 
+bool HoldsOnlyBars(const Widget& widget) {
+    const auto isBar = [](const WidgetPtr& child) { return dynamic_cast<const ProgressBar*>(child.get()) != nullptr; };
+    return std::ranges::all_of(widget.GetChildren(), isBar);
+}
+
 /// Whether the box sets its children one below another.
 bool StandsInColumn(const Widget& widget) {
     return !dynamic_cast<const RowBox*>(&widget) && !dynamic_cast<const StackBox*>(&widget) &&
@@ -302,8 +307,7 @@ private:
     /// box above where its own holds nothing but bars.
     bool IsToldBeside(const ProgressBar& bar) const {
         WidgetPtr box = bar.GetParent();
-        const auto isBar = [](const WidgetPtr& child) { return dynamic_cast<const ProgressBar*>(child.get()); };
-        if (box && std::ranges::all_of(box->GetChildren(), isBar)) box = box->GetParent();
+        if (box && HoldsOnlyBars(*box)) box = box->GetParent();
         return box && ShowsText(*box);
     }
 
@@ -322,9 +326,9 @@ private:
     int CountTexts(const Widget& widget) const {
         if (IsLeftOut(widget)) return 0;
         if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return label->GetShownText().empty() ? 0 : 1;
-        // A card or a button says as much as a label with its value; a bar, as much as a label.
+        // A card, a button or a bar says as much as a label with its value.
         if (IsCardTile(widget)) return CardCaptionOf(widget).empty() ? 0 : 2;
-        if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return IsToldBeside(*bar) ? 0 : 1;
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) return IsToldBeside(*bar) ? 0 : 2;
         int count = 0;
         for (const WidgetPtr& child : widget.GetChildren()) count += CountTexts(*child);
         return count > 0 && dynamic_cast<const Control*>(&widget) ? std::max(count, 2) : count;
@@ -332,6 +336,8 @@ private:
 
     bool IsOnePiece(const Widget& widget) const {
         if (IsList(widget)) return false;
+        // Bars drawn over one another are one gauge.
+        if (dynamic_cast<const StackBox*>(&widget) && HoldsOnlyBars(widget)) return true;
         int rows = 0;
         int groups = 0;
         for (const WidgetPtr& child : widget.GetChildren()) {

@@ -175,11 +175,11 @@ TEST_F(ConsoleTest, ARaceAtATerminalShowsHowFarEachRacerHasComeAndTheNitroLeft) 
     };
     Play("tap career_btn; tap race_btn");
     const std::string waiting = screenAfter("tap skip_btn");
-    EXPECT_THAT(waiting, HasSubstr("\n  You 0% Rival 0% | 1500 RPM"));
+    EXPECT_THAT(waiting, HasSubstr("\n  You 0% | Rival 0% | 1500 RPM"));
     EXPECT_THAT(waiting, HasSubstr(" km/h | Nitro 100%\n")) << "the button that is not yet a command, with its bar";
     Play("hold acceleration_btn; wait 2.8; release acceleration_btn; wait 3; tap shift_up_btn; tap nitro_btn");
     const std::string racing = screenAfter("wait 1");
-    EXPECT_THAT(racing, testing::ContainsRegex("\n  You [1-9][0-9]?% Rival [1-9][0-9]?% \\| "));
+    EXPECT_THAT(racing, testing::ContainsRegex("\n  You [1-9][0-9]?% \\| Rival [1-9][0-9]?% \\| "));
     EXPECT_THAT(racing, testing::ContainsRegex(" \\| Nitro [0-9]?[0-9]%\n")) << "some of it is burnt";
 }
 
