@@ -172,12 +172,14 @@ std::string Caption(const Control& control) {
     return Piece(caption);
 }
 
-/// What a player reads beside a bar that no text names: the racers as the race's other screens call them, or else the
-/// bar's id in words.
+/// What a player reads beside a bar that no text names: the racers as the race's other screens call them, a parameter
+/// of a bike as it is now and fully upgraded, or else the bar's id in words.
 std::string BarName(const ProgressBar& bar) {
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
         {"player_progress", "You"},
         {"opponent_progress", "Rival"},
+        {"bg_progress", "Fully upgraded"},
+        {"actual_progress", "Now"},
     };
     const std::string& id = bar.GetId();
     const auto named = std::ranges::find(kNames, id, [](const auto& entry) { return entry.first; });
@@ -212,6 +214,11 @@ bool IsList(const Widget& widget) {
     return dynamic_cast<const ScrollBox*>(&widget) || dynamic_cast<const GridBox*>(&widget);
 }
 
+bool HoldsOnlyBars(const Widget& widget) {
+    const auto isBar = [](const WidgetPtr& child) { return dynamic_cast<const ProgressBar*>(child.get()) != nullptr; };
+    return std::ranges::all_of(widget.GetChildren(), isBar);
+}
+
 /// Whether the box sets its children one below another.
 bool StandsInColumn(const Widget& widget) {
     return !dynamic_cast<const RowBox*>(&widget) && !dynamic_cast<const StackBox*>(&widget) &&
@@ -234,7 +241,7 @@ public:
         } else if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
             Add(Piece(WordedText(*label)));
         } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) {
-            if (!IsToldBeside(*bar)) Add(BarName(*bar) + " " + Percent(bar->GetValue()));
+            if (!IsToldBeside(*bar)) AddBar(BarName(*bar), Percent(bar->GetValue()));
         } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
             for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
@@ -305,15 +312,19 @@ private:
     /// box above where its own holds nothing but bars.
     bool IsToldBeside(const ProgressBar& bar) const {
         WidgetPtr box = bar.GetParent();
-        const auto isBar = [](const WidgetPtr& child) { return dynamic_cast<const ProgressBar*>(child.get()); };
-        if (box && std::ranges::all_of(box->GetChildren(), isBar)) box = box->GetParent();
+        if (box && HoldsOnlyBars(*box)) box = box->GetParent();
         return box && ShowsText(*box);
     }
 
-    /// Texts of controls do not count: they name what the control does.
+    /// Texts of controls do not count: they name what the control does; but a slider tells its value. A bare number
+    /// counts an amount, not how full a bar is.
     bool ShowsText(const Widget& widget) const {
+        if (dynamic_cast<const SliderBar*>(&widget)) return IsDrawn(widget);
         if (IsLeftOut(widget) || dynamic_cast<const Control*>(&widget)) return false;
-        if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) return !label->GetShownText().empty();
+        if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
+            const std::string text = label->GetShownText();
+            return !std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+        }
         return std::ranges::any_of(widget.GetChildren(), [&](const WidgetPtr& child) { return ShowsText(*child); });
     }
 
@@ -330,6 +341,8 @@ private:
 
     bool IsOnePiece(const Widget& widget) const {
         if (IsList(widget)) return false;
+        // Bars drawn over one another are one gauge.
+        if (dynamic_cast<const StackBox*>(&widget) && HoldsOnlyBars(widget)) return true;
         int rows = 0;
         int groups = 0;
         for (const WidgetPtr& child : widget.GetChildren()) {
@@ -344,6 +357,16 @@ private:
 
     void Add(std::string piece) {
         if (!piece.empty()) lines_.back().push_back(std::move(piece));
+    }
+
+    /// A bar beside a text of its own name, as the nitro's beside its button before it can be fired, reads as one
+    /// piece with it.
+    void AddBar(const std::string& name, const std::string& value) {
+        if (std::vector<std::string>& line = lines_.back(); !line.empty() && line.back() == name) {
+            line.back() += " " + value;
+        } else {
+            Add(name + " " + value);
+        }
     }
 
     void EndLine() {

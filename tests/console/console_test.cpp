@@ -233,11 +233,24 @@ TEST_F(ConsoleTest, ARaceAtATerminalShowsHowFarEachRacerHasComeAndTheNitroLeft) 
         return out_.str().substr(out_.str().find("\n> "));
     };
     Play("tap career_btn; tap race_btn");
-    EXPECT_THAT(screenAfter("tap skip_btn"), HasSubstr("\n  You 0% | Rival 0% | 1500 RPM"));
+    const std::string waiting = screenAfter("tap skip_btn");
+    EXPECT_THAT(waiting, HasSubstr("\n  You 0% | Rival 0% | 1500 RPM"));
+    EXPECT_THAT(waiting, HasSubstr(" km/h | Nitro 100%\n")) << "the button that is not yet a command, with its bar";
     Play("hold acceleration_btn; wait 2.8; release acceleration_btn; wait 3; tap shift_up_btn; tap nitro_btn");
     const std::string racing = screenAfter("wait 1");
     EXPECT_THAT(racing, testing::ContainsRegex("\n  You [1-9][0-9]?% \\| Rival [1-9][0-9]?% \\| "));
     EXPECT_THAT(racing, testing::ContainsRegex(" \\| Nitro [0-9]?[0-9]%\n")) << "some of it is burnt";
+}
+
+TEST_F(ConsoleTest, ABarShowsWhereNoTextBesideSaysHowFullItIs) {
+    options_.constants.SetFreemium(true);
+    Start();
+    Play("tap garage_btn; tap bike_info_btn");
+    EXPECT_THAT(DescribeScreen(), testing::ContainsRegex("\\| Power 30 Fully upgraded [0-9]+% Now [0-9]+%"))
+        << "a number beside a bar is an amount, not how full it is";
+    EXPECT_THAT(DescribeScreen(), HasSubstr("| Level 1 0/100 |"));
+    Play("tap settings_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr("| Sound | 100 | Music | 100 |")) << "the slider tells it";
 }
 
 TEST_F(ConsoleTest, AnAmountIsNamedByTheCurrencyThatItsIconShows) {
