@@ -77,6 +77,15 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
+std::string EscapedLines(std::string_view text) {
+    std::string escaped;
+    std::size_t start = 0;
+    for (std::size_t end = 0; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        escaped += Escaped(text.substr(start, end - start)) + '\n';
+    }
+    return escaped + Escaped(text.substr(start));
+}
+
 std::string Quoted(std::string_view typed) {
     std::string quoted;
     const std::size_t count = Escape(typed, kLongestQuote, quoted);

@@ -11,6 +11,9 @@ namespace quartermile {
 /// character. Escaping what it answers changes nothing.
 std::string Escaped(std::string_view text);
 
+/// The text escaped line by line, its line breaks kept.
+std::string EscapedLines(std::string_view text);
+
 /// What was typed, as the console prints it back: escaped, and past 200 characters cut, with the number of characters
 /// of the whole. A byte that begins no character counts as one.
 std::string Quoted(std::string_view typed);

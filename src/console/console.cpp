@@ -75,7 +75,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
 
 void Console::PrintNotices() {
     for (const std::string& notice : std::exchange(driver_.GetWorld().notices, {})) {
-        out_ << "notice: " << notice << std::endl;
+        out_ << "notice: " << EscapedLines(notice) << std::endl;
     }
 }
 

@@ -253,6 +253,12 @@ TEST_F(ConsoleTest, ATypedNameIsPrintedEscapedOnTheScreen) {
     EXPECT_EQ(out_.str().find_first_of("\x1b\x9b"), std::string::npos);
 }
 
+TEST_F(ConsoleTest, ALabelKeepsItsOwnLineBreaks) {
+    Play("tap settings_btn; tap about_btn; tap credits_btn");
+    EXPECT_THAT(DescribeScreen(), AllOf(HasSubstr("\n  Version 1.0.0"), Not(HasSubstr("\\x"))));
+    EXPECT_THAT(DescribeWidgets(), HasSubstr("child_version \"Version 1.0.0\n\""));
+}
+
 TEST_F(ConsoleTest, AHashBeginsACommentUnlessABackslashWritesIt) {
     Play("tap user_btn");
     const std::pair<const char*, const char*> cases[] = {
