@@ -80,7 +80,7 @@ void Console::PrintNotices() {
 }
 
 void Console::Echo(std::string_view command) {
-    if (printsScreens_) out_ << "> " << Quoted(command) << '\n';
+    if (printsScreens_) out_ << "> " << Retyped(command) << '\n';
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {
