@@ -48,8 +48,9 @@ bool IsControl(std::string_view character) {
     return lead < 0x20 || lead == 0x7f || (lead == 0xc2 && ByteAt(character, 1) < 0xa0);
 }
 
-/// Escapes the first `most` characters of `text` onto `escaped`; answers the number of characters of the whole.
-std::size_t Escape(std::string_view text, std::size_t most, std::string& escaped) {
+/// Escapes the first `most` characters of `text` onto `escaped`, with a backslash before each of `marked`; answers the
+/// number of characters of the whole.
+std::size_t Escape(std::string_view text, std::size_t most, std::string_view marked, std::string& escaped) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); ++count) {
@@ -58,6 +59,7 @@ std::size_t Escape(std::string_view text, std::size_t most, std::string& escaped
         at += character.size();
         if (count >= most) continue;
         if (length != 0 && !IsControl(character)) {
+            if (marked.find(character.front()) != std::string_view::npos) escaped += '\\';
             escaped += character;
             continue;
         }
@@ -69,19 +71,33 @@ std::size_t Escape(std::string_view text, std::size_t most, std::string& escaped
     return count;
 }
 
+/// The text escaped, and past 200 characters cut, with the number of characters of the whole.
+std::string Cut(std::string_view text, std::string_view marked) {
+    std::string cut;
+    const std::size_t count = Escape(text, kLongestQuote, marked, cut);
+    if (count > kLongestQuote) cut += Format("... (%u characters in all)", count);
+    return cut;
+}
+
 }  // namespace
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
-    Escape(text, std::numeric_limits<std::size_t>::max(), escaped);
+    Escape(text, std::numeric_limits<std::size_t>::max(), "", escaped);
     return escaped;
 }
 
-std::string Quoted(std::string_view typed) {
-    std::string quoted;
-    const std::size_t count = Escape(typed, kLongestQuote, quoted);
-    if (count > kLongestQuote) quoted += Format("... (%u characters in all)", count);
-    return quoted;
+std::string EscapedLines(std::string_view text) {
+    std::string escaped;
+    std::size_t start = 0;
+    for (std::size_t end = 0; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        escaped += Escaped(text.substr(start, end - start)) + '\n';
+    }
+    return escaped + Escaped(text.substr(start));
 }
+
+std::string Quoted(std::string_view typed) { return Cut(typed, ""); }
+
+std::string Retyped(std::string_view command) { return Cut(command, "#\\"); }
 
 }  // namespace quartermile

@@ -75,12 +75,12 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
 
 void Console::PrintNotices() {
     for (const std::string& notice : std::exchange(driver_.GetWorld().notices, {})) {
-        out_ << "notice: " << notice << std::endl;
+        out_ << "notice: " << EscapedLines(notice) << std::endl;
     }
 }
 
 void Console::Echo(std::string_view command) {
-    if (printsScreens_) out_ << "> " << Quoted(command) << '\n';
+    if (printsScreens_) out_ << "> " << Retyped(command) << '\n';
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {

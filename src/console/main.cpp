@@ -102,8 +102,7 @@ void Parse(Invocation& invocation, Arguments... arguments) {
         // The options may come from a script's first line, which is printed back escaped as every line read is.
         std::ostringstream message;
         const int status = app.exit(error, std::cout, message);
-        std::istringstream lines(message.str());
-        for (std::string line; std::getline(lines, line);) std::cerr << Escaped(line) << '\n';
+        std::cerr << EscapedLines(message.str());
         std::exit(status == 0 ? EXIT_SUCCESS : kBadSetUp);
     }
 }
@@ -180,9 +179,10 @@ int main(int argc, char** argv) {
     try {
         return Play(ReadInvocation(argc, argv));
     } catch (const ContentError& error) {
-        std::cerr << "error: " << error.what() << std::endl;
+        // Either may name a folder that a script's first line gave.
+        std::cerr << "error: " << EscapedLines(error.what()) << std::endl;
     } catch (const SaveError& error) {
-        std::cerr << "error: " << error.what() << std::endl;
+        std::cerr << "error: " << EscapedLines(error.what()) << std::endl;
     }
     return kBadSetUp;
 }

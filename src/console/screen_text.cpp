@@ -30,7 +30,7 @@ bool IsDrawn(const Widget& widget) { return TouchInput::GetInstance().IsOnScreen
 using Reading = std::string (*)(const TextLabel&);
 
 /// A label's text as the console prints it. The player's name, as typed on the device, is among such texts.
-std::string ShownText(const TextLabel& label) { return Escaped(label.GetShownText()); }
+std::string ShownText(const TextLabel& label) { return EscapedLines(label.GetShownText()); }
 
 void CollectTexts(const Widget& widget, std::vector<std::string>& texts, Reading read) {
     if (!IsDrawn(widget)) return;

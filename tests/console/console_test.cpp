@@ -370,6 +370,12 @@ TEST_F(ConsoleTest, AnEchoPast200CharactersIsCutAndSaysHowLongTheWholeWas) {
     std::string escapes;
     for (int count = 0; count < 196; ++count) escapes += "\\x01";
     EXPECT_THAT(echoOf(std::string(196, '\x01')), testing::StartsWith("> tap " + escapes + "\n"));
+    // Nor does a cut part an escape from what it escapes.
+    const std::pair<std::string, std::string> lasts[] = {{"\\#", "\\#"}, {"\x01", "\\x01"}, {"\xc2\x9b", "\\xc2\\x9b"}};
+    for (const auto& [last, shown] : lasts) {
+        EXPECT_THAT(echoOf(std::string(195, 'a') + last + "b"),
+                    testing::StartsWith("> tap " + std::string(195, 'a') + shown + "... (201 characters in all)\n"));
+    }
 
     // Every error that quotes what was typed cuts it alike.
     const std::string word(1000, 'b');
@@ -392,20 +398,33 @@ TEST_F(ConsoleTest, ATypedNameIsPrintedEscapedOnTheScreen) {
     EXPECT_EQ(out_.str().find_first_of("\x1b\x9b"), std::string::npos);
 }
 
+TEST_F(ConsoleTest, ALabelKeepsItsOwnLineBreaks) {
+    Play("tap settings_btn; tap about_btn; tap credits_btn");
+    EXPECT_THAT(DescribeScreen(), AllOf(HasSubstr("\n  Version 1.0.0"), Not(HasSubstr("\\x"))));
+    EXPECT_THAT(DescribeWidgets(), HasSubstr("child_version \"Version 1.0.0\n\""));
+}
+
 TEST_F(ConsoleTest, AHashBeginsACommentUnlessABackslashWritesIt) {
     Play("tap user_btn");
-    const std::pair<const char*, const char*> cases[] = {
-        {"A#1", "A"},
-        {R"(A\#1  # the name holds a hash)", "A#1"},
-        {R"(A\\#1)", R"(A\)"},
-        {R"(A\b\\\#)", R"(A\b\#)"},
+    // The echo reads as the line would be typed, so that it names the same when it is typed again.
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* echoed;
+    } cases[] = {
+        {"A#1", "A", "A"},
+        {R"(A\#1  # the name holds a hash)", "A#1", R"(A\#1)"},
+        {R"(A\\#1)", R"(A\)", R"(A\\)"},
+        {R"(A\b\\\#)", R"(A\b\#)", R"(A\\b\\\#)"},
     };
-    for (const auto& [typed, name] : cases) {
+    for (const auto& [typed, name, echoed] : cases) {
         std::istringstream input(Format("tap user_name_btn\noutside name %s\ntap ok_btn\n", typed));
-        Console(*driver_, out_, errors_).RunInput(input, false);
+        out_.str("");
+        Console(*driver_, out_, errors_, true).RunInput(input, false);
         EXPECT_EQ(Profile().GetNickName(), name) << typed;
+        EXPECT_THAT(out_.str(), AllOf(HasSubstr(Format("\n> outside name %s\n", echoed)), Not(HasSubstr("error:"))))
+            << typed;
     }
-    EXPECT_EQ(out_.str(), "");
 }
 
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {

@@ -101,6 +101,7 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
     const TemporaryFolder folder;
     folder.Write("premium.play", "# options: --seed 1 --skip-tutorials --edition premium\nfreemium: dance\nstatus\n");
     folder.Write("odd.play", "# options: --edition x\x9b\n");
+    folder.Write("odd-content.play", "# options: --content nowhere\x9b\n");
 
     const struct {
         const char* arguments;
@@ -114,6 +115,7 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--colour", 2, "--colour"},
         {"--edition deluxe", 2, "deluxe"},
         {"odd.play", 2, "--edition: x\\x9b not in"},
+        {"odd-content.play", 2, "error: nowhere\\x9b: no such content folder"},
         {"--define ONLINE_MODE=2", 2, "NAME=0 or NAME=1"},
         {"missing.play", 2, "missing.play"},
         {"--content nowhere", 2, "nowhere"},
@@ -280,14 +282,16 @@ TEST(Main, ADamagedSaveGivesWayToTheOneBeforeOrStopsTheStartAndTouchesNothing) {
     EXPECT_THAT(refused.output, HasSubstr("alone/profile.sav: damaged"));
     EXPECT_EQ(folder.Read("alone/profile.sav"), damaged);
 
-    ASSERT_EQ(RunConsole(folder, "--save kept premium.play").status, 0);
-    folder.Write("kept/profile.previous.sav", folder.Read("kept/profile.sav"));
-    folder.Write("kept/profile.sav", damaged);
-    const Outcome recovered = RunConsole(folder, "--save kept premium.play");
+    // The notice names the folder escaped, as the console prints all that it was given.
+    const std::string kept = "kept\x9b";
+    ASSERT_EQ(RunConsole(folder, "--save " + kept + " premium.play").status, 0);
+    folder.Write(kept + "/profile.previous.sav", folder.Read(kept + "/profile.sav"));
+    folder.Write(kept + "/profile.sav", damaged);
+    const Outcome recovered = RunConsole(folder, "--save " + kept + " premium.play");
     EXPECT_EQ(recovered.status, 0);
-    EXPECT_THAT(recovered.output, HasSubstr("It is kept as kept/profile.set-aside-1.sav"));
+    EXPECT_THAT(recovered.output, HasSubstr("It is kept as kept\\x9b/profile.set-aside-1.sav"));
     EXPECT_THAT(recovered.output, HasSubstr("\"state\":\"Lobby\""));
-    EXPECT_EQ(folder.Read("kept/profile.set-aside-1.sav"), damaged);
+    EXPECT_EQ(folder.Read(kept + "/profile.set-aside-1.sav"), damaged);
 }
 
 TEST(Main, ASeedLeavesTheDateOfAKeptGameAsItStood) {

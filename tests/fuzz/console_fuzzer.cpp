@@ -60,7 +60,7 @@ bool WaitsLong(std::string_view line) {
 }
 
 /// Whether the C library reads the text as UTF-8 without a control character of C0, DEL or C1, but line breaks and
-/// tabs.
+/// tabs. Its decoder also takes sequences past U+10FFFF, which UTF-8 does not allow.
 bool IsPrintable(std::string_view text) {
     static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     Assert(utf8 != nullptr, "there is no locale C.UTF-8");
@@ -71,8 +71,8 @@ bool IsPrintable(std::string_view text) {
         wchar_t character = 0;
         const std::size_t length = std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
         const bool isControl = character < 0x20 || (character >= 0x7f && character < 0xa0);
-        printable =
-            length != 0 && length <= text.size() - at && (!isControl || character == L'\n' || character == L'\t');
+        printable = length != 0 && length <= text.size() - at && character <= 0x10ffff &&
+                    (!isControl || character == L'\n' || character == L'\t');
         at += length;
     }
     uselocale(before);
@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     givenLines.emplace_back(line);
     std::istringstream input{std::string(line)};
     std::ostringstream output;
-    Console(*driver, output, output).RunInput(input, false);
+    // With the echo and the screen after each line, as a player at a terminal sees them.
+    Console(*driver, output, output, true).RunInput(input, false);
     Assert(output.str().find("error: \n") == std::string::npos, "a line is refused without a reason");
     Assert(IsPrintable(output.str()), "the console prints a control character or bytes that are not UTF-8");
     return 0;
