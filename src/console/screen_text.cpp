@@ -40,10 +40,20 @@ void CollectTexts(const Widget& widget, std::vector<std::string>& texts, Reading
     for (const WidgetPtr& child : widget.GetChildren()) CollectTexts(*child, texts, read);
 }
 
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+/// Whether `word` goes on a fraction that `line` begins. Its parts are often labels of their own, as "10" and "/10",
+/// or "0", "/" and "6"; a slash beside anything but a number, as in a player's name, is no fraction.
+bool ContinuesAFraction(std::string_view line, std::string_view word) {
+    const std::string_view last = line.substr(line.find_last_of(' ') + 1);
+    if (word.starts_with('/')) return IsNumber(last) && (word.size() == 1 || IsNumber(word.substr(1)));
+    return last.ends_with('/') && IsNumber(last.substr(0, last.size() - 1)) && IsNumber(word);
+}
+
 void Append(std::string& line, std::string_view word) {
-    // The parts of a fraction are often labels of their own, as "10" and "/10", or "0", "/" and "6".
-    const bool isFraction = line.ends_with('/') || word.starts_with('/');
-    if (!line.empty() && !word.empty() && !isFraction) line += ' ';
+    if (!line.empty() && !word.empty() && !ContinuesAFraction(line, word)) line += ' ';
     line += word;
 }
 

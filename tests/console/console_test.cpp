@@ -182,6 +182,13 @@ TEST_F(ConsoleTest, ASummaryKeepsEachRowOfTheScreenOnALine) {
     EXPECT_EQ(lineWith("ENGINE"), "  ENGINE 0/6 | Power, hp 30 32 | 0/2 +5");
 }
 
+TEST_F(ConsoleTest, ASlashJoinsOnlyNumbersIntoAFraction) {
+    Play("tap user_btn; tap user_name_btn; outside name Ada/; tap ok_btn; tap leaderboard_page_btn; wait 2");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(" Ada/ 600 ")) << "a name that ends in a slash";
+    Play("tap profile_page_btn; tap user_name_btn; outside name /Ada; tap ok_btn; tap leaderboard_page_btn; wait 2");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(" 1 /Ada ")) << "a name that begins with one";
+}
+
 TEST_F(ConsoleTest, TheTopBarNamesTheSettingsScreenOnce) {
     Play("tap settings_btn");
     EXPECT_THAT(DescribeScreen(), HasSubstr("\n== TopBar\n  Settings | Level 1 0/100 | "));

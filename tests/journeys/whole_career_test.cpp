@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "host/services/achievement_manager.h"
 #include "host/services/career_data.h"
@@ -31,6 +32,9 @@ TEST_P(WholeCareerTest, ANewPlayerWinsEverySeasonAndEveryLevelOfTheSeasonsAchiev
     EXPECT_EQ((*seasonsWon)->GetCurrentValue(), seasons);
     EXPECT_EQ((*seasonsWon)->GetCurrentLevel(), Achievement::kFinalLevel);
     EXPECT_EQ((*seasonsWon)->GetCurrentValue(), (*seasonsWon)->GetCurrentLevelRecord().endValue);
+    // No boss pays the blueprints of a bike that earlier bosses have completed.
+    EXPECT_EQ(std::set(bikesUnlocked_.begin(), bikesUnlocked_.end()).size(), bikesUnlocked_.size())
+        << testing::PrintToString(bikesUnlocked_);
     RecordProperty("figures",
                    Format("%d races, %d side jobs, %d refuels, %d restarts", races_, sideJobs_, refuels_, restarts_));
 }

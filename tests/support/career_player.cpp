@@ -245,6 +245,11 @@ void CareerPlayer::AnswerScreen() {
     if (state == "Prerace" || state == "ActionPhase") return Ride();
     if (state == "RaceResults") won_ = won_ || (!IsShown("restart_btn") && IsShown("forward_btn"));
     if (IsShown("boss_message")) bossLines_.push_back(Text("boss_message"));
+    if (state == "NewBike") {
+        // The bike takes a moment to appear.
+        Play("wait 5");
+        bikesUnlocked_.push_back(Text("bike_full_name"));
+    }
 
     if (state == "NeedsToRefuel") {
         ++refuels_;

@@ -32,6 +32,8 @@ protected:
     int restarts_ = 0;
     std::set<std::string> tutorialsMet_;
     std::vector<std::string> bossLines_;
+    /// The names that the new-bike popup showed, in order.
+    std::vector<std::string> bikesUnlocked_;
 
 private:
     void Settle();
