@@ -333,7 +333,7 @@ private:
         if (IsLeftOut(widget) || dynamic_cast<const Control*>(&widget)) return false;
         if (const auto* label = dynamic_cast<const TextLabel*>(&widget)) {
             const std::string text = label->GetShownText();
-            return !std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+            return !text.empty() && !IsNumber(text);
         }
         return std::ranges::any_of(widget.GetChildren(), [&](const WidgetPtr& child) { return ShowsText(*child); });
     }
