@@ -87,6 +87,10 @@ TEST_P(FirstTimeTutorialTest, LeadsToTheSecondBikeAndOffersNoWayOffTheRoad) {
 
     PlayTo("CareerStep4FtueTutorialPoint");
     EXPECT_THAT(Tappable(), ElementsAre("continue_btn"));
+    // The race would show the orange button; the green one that the lesson shows instead has the fuel too.
+    if (IsFreemium()) {
+        EXPECT_EQ(Text("race_btn/price"), std::to_string(CurrentRaceInfo().levelInfo.fuelNeeded));
+    }
     PlayTo("RaceResultStep4FtueTutorialPoint");
     EXPECT_EQ(CurrentRaceInfo().levelInfo.type, TrackType::Boss);
     PlayTo("BikeUnlockPopUpStep4FtueTutorialPoint");

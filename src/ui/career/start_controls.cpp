@@ -69,8 +69,9 @@ ButtonPtr StartControls::InitStartButton(const TrackData& track) {
     ButtonPtr chosen = GetRaceButton(trackDifficulty_);
     for (const ButtonPtr& button : {raceButton_, raceButtonMediumRank_, raceButtonLowRank_}) {
         button->SetVisible(button == chosen);
+        // Each shows the race's fuel, as a finished refuel and the boss lesson show one that was not chosen.
+        if (Build().VERSION_IS_FREEMIUM) button->Require<TextLabel>("price")->SetText(Format("%u", track.neededFuel));
     }
-    if (Build().VERSION_IS_FREEMIUM) chosen->Require<TextLabel>("price")->SetText(Format("%u", track.neededFuel));
     return chosen;
 }
 
