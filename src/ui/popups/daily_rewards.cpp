@@ -45,7 +45,8 @@ void FillState(const Widget& state, int day, const Reward& reward) {
 
 class UpdateDailyRewardTimerTask final : public FrameTask {
 public:
-    explicit UpdateDailyRewardTimerTask(std::shared_ptr<TextLabel> label) : label_(std::move(label)) {}
+    /// Shows the time at once: the task first runs in the frame after the popup's, which would draw the label empty.
+    explicit UpdateDailyRewardTimerTask(std::shared_ptr<TextLabel> label) : label_(std::move(label)) { OnExecute(); }
 
 private:
     void OnExecute() override { label_->SetText(DailyRewardsManager::GetInstance().GetTimeToClaimRewardAsString()); }

@@ -1,5 +1,6 @@
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
+#include "host/services/daily_rewards_manager.h"
 #include "host/services/player_profile.h"
 #include "host/services/sprites_storage.h"
 #include "support/daily_test.h"
@@ -44,6 +45,12 @@ TEST_F(DailyRewardsTest, OnTheFirstDayItOnlyInformsAndOnlyWhenAsked) {
     EXPECT_FALSE(IsShown("claim_btn"));
     Play("tap ok_btn");
     EXPECT_EQ(State(), "DailyTasks");
+}
+
+TEST_F(DailyRewardsTest, ItsTimerIsFilledAsThePopupIsFirstDrawn) {
+    StartWithThreeDays();
+    Play("outside time 86400; until DailyRewardClaimLayout");
+    EXPECT_EQ(Text("daily_reward_claim/timer"), DailyRewardsManager::GetInstance().GetTimeToClaimRewardAsString());
 }
 
 TEST_F(DailyRewardsTest, ARewardIsPaidOnThePressAndNeverAgainThatDay) {
