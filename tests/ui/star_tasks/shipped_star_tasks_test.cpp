@@ -79,6 +79,8 @@ TEST_F(ShippedStarTasksTest, BetweenThemTheyUseEveryKindAndNoOther) {
     const auto use = [&unused](const std::string& id, const std::string& text) {
         unused.erase(id);
         EXPECT_EQ(text.find_first_of("?%"), std::string::npos) << text;
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[^0-9.,])1 [a-z]+s($|[^a-z])")))
+            << "one, then a plural";
     };
     for (int season = 0; season < CareerData::GetInstance().GetSeasonsCount(); ++season) {
         for (const StarTaskSlot slot : kStarTaskSlots) {
