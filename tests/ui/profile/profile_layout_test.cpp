@@ -173,6 +173,8 @@ TEST_P(ProfileScreenTest, TheInventoryShowsOwnedCardsAndTheOffersOfAnOpenMarket)
     EXPECT_TRUE(IsShown("no_cards"));
     EXPECT_TRUE(IsShown("bl_m/locked"));
     EXPECT_FALSE(IsShown("bl_m/timer"));
+    // The freemium lobby offers the market from the start, so the strip says what opens it here, not that it is shut.
+    EXPECT_THAT(Text("bl_m/locked"), testing::AllOf(HasSubstr("ladder races"), testing::Not(HasSubstr("not open"))));
 
     Profile().AddBikeUpgradeCards({.subsystemType = upgrades::Subsystem::Nitro, .count = 3});
     HostedProfile().SetSeasonTally(0, {.ladderWins = 8});
