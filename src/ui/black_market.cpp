@@ -6,10 +6,12 @@
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/services/black_market_manager.h"
+#include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
+#include "host/services/sprites_storage.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
 #include "ui/bm_timer_task.h"
@@ -41,6 +43,12 @@ void CopySprite(const Widget& from, const Widget& to, std::string_view id) {
 
 }  // namespace
 
+void ShowRefreshCost(const Widget& holder) {
+    const auto price = holder.Require<TextLabel>("price");
+    price->SetText(std::to_string(Prices().GetRefreshCost()));
+    price->SetIcon(Build().VERSION_IS_FREEMIUM ? Sprites().GetHardCurrencyIcon() : Sprites().GetSoftCurrencyIcon());
+}
+
 BlackMarketLayout::BlackMarketLayout(WidgetPtr root)
     : ScreenLayout(std::move(root)),
       cardsGrid(root_->Require("grid")),
@@ -51,7 +59,7 @@ BlackMarketLayout::BlackMarketLayout(WidgetPtr root)
       refreshTimer_(root_->Require<TextLabel>("timer")) {
     for (const auto& [rarity, id] : kCardTemplateIds) cardTemplates_[rarity] = root_->Require(id);
     listeners_.Add<ButtonBoxReleasedEvent, &BlackMarketLayout::OnButtonRefreshReleased>(*refreshBtn_, this);
-    ShowPrice(*offerWidget_->Require("top"), Prices().GetRefreshCost());
+    ShowRefreshCost(*offerWidget_->Require("top"));
 }
 
 void BlackMarketLayout::DidLoad() {

@@ -11,6 +11,10 @@
 
 namespace quartermile {
 
+/// Writes the cost of new offers into the "price" of `holder`, with the icon of the currency that pays it: gold in the
+/// freemium edition, coins in the premium one. The market and its refresh popup have one layout for both.
+void ShowRefreshCost(const Widget& holder);
+
 /// The player's cards, each of which opens the sell popup, beside the market's offers. It rebuilds after its own
 /// purchases and on `BlackMarketUpdateEvent`, and at no other time.
 class BlackMarketLayout final : public ScreenLayout {

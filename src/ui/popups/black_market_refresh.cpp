@@ -9,6 +9,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
+#include "ui/black_market.h"
 #include "ui/bm_timer_task.h"
 #include "ui/script_transaction.h"
 
@@ -27,7 +28,7 @@ public:
 
     void DidLoad() override {
         tasks_.Start<BMTimerTask>(root_->Require<TextLabel>("time"));
-        root_->Require<TextLabel>("price")->SetText(std::to_string(GetRefreshCost()));
+        ShowRefreshCost(*root_);
     }
 
 private:
