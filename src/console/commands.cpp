@@ -156,6 +156,11 @@ std::string DescribeCommands(std::span<const Command> commands, std::string_view
     return out;
 }
 
+bool PrintsRecords(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find(' '));
+    return name == "show" || name == "taps" || name == "status";
+}
+
 std::string RunCommand(Driver& driver, std::string_view line) {
     Arguments arguments(line);
     return RunNamed(kCommands, driver, arguments);

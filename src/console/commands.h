@@ -23,6 +23,10 @@ std::string RunNamed(std::span<const Command> commands, Driver& driver, Argument
 /// One line a command, each after `prefix`.
 std::string DescribeCommands(std::span<const Command> commands, std::string_view prefix);
 
+/// Whether the command on `line` prints lines that a program may read, as a tree, a list or JSON, which a console
+/// prints as they stand; whatever else it prints is for a reader, and fits the screen.
+bool PrintsRecords(std::string_view line);
+
 /// Runs one command of the console and answers with what it prints. Throws `CommandError`.
 std::string RunCommand(Driver& driver, std::string_view line);
 

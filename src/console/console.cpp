@@ -27,7 +27,7 @@ std::string CommandOf(std::string_view line, bool freemium) {
 
 bool Console::RunScript(std::istream& script, std::string_view name) {
     PrintNotices();
-    if (printsScreens_) out_ << DescribeScreen(columns_()) << std::flush;
+    if (printsScreens_) out_ << Screen() << std::flush;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
@@ -49,7 +49,7 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
     PrintNotices();
     if (atTerminal) out_ << "Quartermile. Type a line from the list, or help.\n\n";
     const bool printsScreens = atTerminal || printsScreens_;
-    if (printsScreens) out_ << DescribeScreen(columns_()) << std::flush;
+    if (printsScreens) out_ << Screen() << std::flush;
 
     std::string line;
     while (true) {
@@ -68,14 +68,14 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
             RunShowingScreen(command, printsScreens);
         } catch (const CommandError& error) {
             PrintNotices();
-            out_ << "error: " << error.what() << std::endl;
+            out_ << Fit(std::string("error: ") + error.what() + "\n") << std::flush;
         }
     }
 }
 
 void Console::PrintNotices() {
     for (const std::string& notice : std::exchange(driver_.GetWorld().notices, {})) {
-        out_ << "notice: " << EscapedLines(notice) << std::endl;
+        out_ << Fit("notice: " + EscapedLines(notice) + "\n") << std::flush;
     }
 }
 
@@ -84,13 +84,18 @@ void Console::Echo(std::string_view command) {
 }
 
 void Console::RunShowingScreen(std::string_view command, bool printsScreens) {
-    if (!Run(command) && printsScreens) out_ << DescribeScreen(columns_()) << std::flush;
+    if (!Run(command) && printsScreens) out_ << Screen() << std::flush;
+}
+
+std::string Console::Fit(std::string text) const {
+    const std::optional<std::size_t> columns = columns_();
+    return columns ? Fitted(text, *columns) : text;
 }
 
 bool Console::Run(std::string_view command) {
     if (command.empty()) return false;
     const std::string output = RunCommand(driver_, command);
-    out_ << output << std::flush;
+    out_ << (PrintsRecords(command) ? output : Fit(output)) << std::flush;
     PrintNotices();
     return !output.empty();
 }

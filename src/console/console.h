@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,8 +21,9 @@ std::string CommandOf(std::string_view line, bool freemium);
 /// Reads commands, one a line, and prints what they answer.
 class Console {
 public:
-    /// The columns that a screen is printed in, asked before each, as a terminal may be resized.
-    using Columns = std::function<std::size_t()>;
+    /// The columns of the terminal, asked before each print, as a terminal may be resized; none where nothing tells
+    /// them, as in a pipe, where screens take `kUnmeasuredColumns` and all else is printed as it stands.
+    using Columns = std::function<std::optional<std::size_t>()>;
 
     /// `printsScreens` prints the screen after each command, and the command before it, as at a terminal.
     Console(Driver& driver, std::ostream& out, std::ostream& errors, bool printsScreens = false,
@@ -36,8 +38,14 @@ public:
     /// Prints and forgets what the device has had to tell the player.
     void PrintNotices();
 
+    /// Text for a reader, whose lines end in line breaks, fitted to the terminal's columns where they are known.
+    std::string Fit(std::string text) const;
+
 private:
-    static std::size_t Unmeasured() { return kUnmeasuredColumns; }
+    static std::optional<std::size_t> Unmeasured() { return std::nullopt; }
+
+    /// The screen in the terminal's columns.
+    std::string Screen() const { return DescribeScreen(columns_().value_or(kUnmeasuredColumns)); }
 
     /// Prints a command that was read, not typed at a terminal, when screens are printed.
     void Echo(std::string_view command);

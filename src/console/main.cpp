@@ -1,9 +1,9 @@
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/driver.h"
 #include "console/kept_games.h"
+#include "console/screen_text.h"
 #include "host/engine/content_error.h"
 #include "host/engine/format.h"
 #include "host/services/player_profile.h"
@@ -57,7 +58,8 @@ void Define(BuildConstants& constants, const std::string& definition) {
         }
         names += " " + name;
     }
-    throw CLI::ValidationError("--define", "\"" + definition + "\" is not NAME=0 or NAME=1 with a NAME of" + names);
+    // The parser puts the option's name before the reason itself.
+    throw CLI::ValidationError("\"" + definition + "\" is not NAME=0 or NAME=1 with a NAME of" + names);
 }
 
 void DeclareOptions(CLI::App& app, Invocation& invocation) {
@@ -87,6 +89,16 @@ void DeclareOptions(CLI::App& app, Invocation& invocation) {
         "Write the game's log to standard error");
 }
 
+/// The columns of the terminal that standard output shows on, else of `$COLUMNS` where it is a whole number.
+std::optional<std::size_t> TerminalColumns() {
+    if (winsize size{}; ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    const std::string_view columns = std::getenv("COLUMNS") ? std::getenv("COLUMNS") : "";
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(columns.data(), columns.data() + columns.size(), count);
+    if (error != std::errc() || end != columns.data() + columns.size() || count == 0) return std::nullopt;
+    return count;
+}
+
 /// Lays what `arguments` give over `invocation`; ends the process after `--help` and on a bad option.
 template <class... Arguments>
 void Parse(Invocation& invocation, Arguments... arguments) {
@@ -100,22 +112,14 @@ void Parse(Invocation& invocation, Arguments... arguments) {
         app.parse(arguments...);
     } catch (const CLI::ParseError& error) {
         // The options may come from a script's first line, which is printed back escaped as every line read is.
+        std::ostringstream help;
         std::ostringstream message;
-        const int status = app.exit(error, std::cout, message);
+        const int status = app.exit(error, help, message);
+        const std::optional<std::size_t> columns = isatty(STDOUT_FILENO) ? TerminalColumns() : std::nullopt;
+        std::cout << (columns ? Fitted(help.str(), *columns) : help.str());
         std::cerr << EscapedLines(message.str());
         std::exit(status == 0 ? EXIT_SUCCESS : kBadSetUp);
     }
-}
-
-/// The columns of the terminal that standard output shows on, else of `$COLUMNS`, else as in a pipe.
-std::size_t TerminalColumns() {
-    if (winsize size{}; ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    const char* columns = std::getenv("COLUMNS");
-    std::size_t count = 0;
-    if (columns && std::from_chars(columns, columns + std::strlen(columns), count).ec == std::errc() && count > 0) {
-        return count;
-    }
-    return kUnmeasuredColumns;
 }
 
 /// Read once and whole, as a pipe cannot be opened a second time.
@@ -154,8 +158,8 @@ int Play(Invocation invocation) {
     Options& options = invocation.options;
     if (atTerminal) std::cout << KeepGameIn(KeptGamesFolder(), options);
     Driver driver(std::move(options));
-    Console console(driver, std::cout, std::cerr, invocation.printsScreens,
-                    [atTerminal] { return atTerminal ? TerminalColumns() : kUnmeasuredColumns; });
+    const auto columns = [atTerminal] { return atTerminal ? TerminalColumns() : std::nullopt; };
+    Console console(driver, std::cout, std::cerr, invocation.printsScreens, columns);
 
     bool succeeded = true;
     if (invocation.script.empty()) {
@@ -167,7 +171,7 @@ int Play(Invocation invocation) {
     // Saved here, while a failure can still be told.
     PlayerProfileManager::GetInstance().SaveProfile();
     console.PrintNotices();
-    if (driver.LosesTutorialStep()) std::cout << kStepNotKept << std::endl;
+    if (driver.LosesTutorialStep()) std::cout << console.Fit(std::string(kStepNotKept) + "\n") << std::flush;
     return succeeded ? EXIT_SUCCESS : kScriptFailed;
 }
 

@@ -72,6 +72,7 @@ std::string_view CurrencyOf(const Sprite& sprite) {
         {"icons/soft_currency", "coins"},
         {"icons/hard_currency", "gold"},
         {"icons/fuel", "fuel"},
+        {"icons/market_currency", "tokens"},
     };
     const auto word = std::ranges::find(kWords, sprite.path, [](const auto& entry) { return entry.first; });
     return word == std::end(kWords) ? "" : word->second;
@@ -86,6 +87,18 @@ std::string_view PicturedCurrency(const Widget& widget) {
         if (const std::string_view currency = PicturedCurrency(*child); !currency.empty()) return currency;
     }
     return "";
+}
+
+/// What a picture that stands alone in its box shows, where no text names it, as a chest among a calendar's days;
+/// empty for any other.
+std::string_view PicturedThing(const Widget& widget) {
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {{"icons/ladder_chest", "chest"}};
+    const auto* picture = dynamic_cast<const Picture*>(&widget);
+    const WidgetPtr box = widget.GetParent();
+    if (!picture || !IsDrawn(widget) || !box || !TextsOf(*box, ShownText).empty()) return "";
+    const auto word =
+        std::ranges::find(kWords, picture->GetSprite().path, [](const auto& entry) { return entry.first; });
+    return word == std::end(kWords) ? "" : word->second;
 }
 
 bool ShowsAnAmount(const Widget& widget) {
@@ -159,19 +172,19 @@ bool IsCardTile(const Widget& widget) {
 
 /// A text as it reads in a line of other texts.
 std::string Piece(std::string_view text) {
-    std::string piece(Trimmed(text));
+    std::string piece(text);
     std::ranges::replace(piece, '\n', ' ');
-    return piece;
+    return std::string(Trimmed(piece));
 }
 
-/// What a card's tile shows: its part, by the name of its picture, then its rarity, its bike and its count.
+/// What a card's tile shows: its part, by the name of its picture, then its rarity, its bike, its count and a price.
 std::string CardCaption(const Widget& tile) {
     std::string caption;
     if (const auto part = tile.Find<Picture>("pic"); part && IsDrawn(*part)) {
         const std::string& sprite = part->GetSprite().path;
         caption = sprite.substr(sprite.rfind('/') + 1) + ":";
     }
-    Append(caption, Piece(TextOf(tile)));
+    Append(caption, Piece(TextsOf(tile, WordedText)));
     return caption;
 }
 
@@ -202,20 +215,6 @@ std::string BarName(const ProgressBar& bar) {
     std::ranges::replace(name, '_', ' ');
     if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
     return name;
-}
-
-/// `text` in lines of at most `width` characters, broken at blanks; a word longer than that has a line of its own.
-std::vector<std::string> Broken(std::string_view text, std::size_t width) {
-    std::vector<std::string> lines;
-    while (text.size() > width) {
-        std::size_t blank = text.rfind(' ', width);
-        if (blank == std::string_view::npos || blank == 0) blank = text.find(' ', width);
-        if (blank == std::string_view::npos) break;
-        lines.emplace_back(Trimmed(text.substr(0, blank)));
-        text = Trimmed(text.substr(blank));
-    }
-    lines.emplace_back(text);
-    return lines;
 }
 
 bool EndsASentence(std::string_view text) { return text.ends_with('.') || text.ends_with('!') || text.ends_with('?'); }
@@ -252,6 +251,8 @@ public:
             Add(Piece(WordedText(*label)));
         } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&widget)) {
             if (!IsToldBeside(*bar)) AddBar(BarName(*bar), Percent(bar->GetValue()));
+        } else if (const std::string_view thing = PicturedThing(widget); !thing.empty()) {
+            Add(std::string(thing));
         } else if (dynamic_cast<const Control*>(&widget) || IsOnePiece(widget)) {
             for (std::string piece : Joined(widget)) Add(std::move(piece));
         } else {
@@ -420,6 +421,46 @@ std::vector<Suggestion> Suggest(const std::vector<TapTarget>& targets) {
 
 }  // namespace
 
+std::vector<std::string> Broken(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    while (text.size() > width) {
+        std::size_t blank = text.rfind(' ', width);
+        if (blank == std::string_view::npos || blank == 0) blank = text.find(' ', width);
+        if (blank == std::string_view::npos) break;
+        lines.emplace_back(Trimmed(text.substr(0, blank)));
+        text = Trimmed(text.substr(blank));
+    }
+    lines.emplace_back(text);
+    return lines;
+}
+
+std::string Hanging(std::string_view lead, std::string_view text, std::size_t columns) {
+    const std::vector<std::string> lines = Broken(text, columns > lead.size() ? columns - lead.size() : 1);
+    std::string out = std::string(lead) + lines.front() + "\n";
+    for (const std::string& line : lines | std::views::drop(1)) out += std::string(lead.size(), ' ') + line + "\n";
+    return out;
+}
+
+std::string Fitted(std::string_view text, std::size_t columns) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? "" : text.substr(end + 1);
+        if (line.size() <= columns) {
+            out += std::string(line) + "\n";
+            continue;
+        }
+        // A line's lead is its indent, and the first column of a table, which ends in two blanks or more.
+        std::size_t lead = std::min(line.find_first_not_of(' '), line.size());
+        if (const std::size_t gap = line.find("  ", lead); gap != std::string_view::npos && gap < columns / 2) {
+            lead = std::min(line.find_first_not_of(' ', gap), line.size());
+        }
+        out += Hanging(line.substr(0, lead), line.substr(lead), columns);
+    }
+    return out;
+}
+
 std::string TextOf(const Widget& widget) { return TextsOf(widget, ShownText); }
 
 std::string DescribeWidgets() {
@@ -458,10 +499,7 @@ std::string DescribeScreen(std::size_t columns) {
     std::size_t width = 0;
     for (const Suggestion& suggestion : suggestions) width = std::max(width, suggestion.command.size());
     for (const auto& [command, caption] : suggestions) {
-        const std::string lead = Format("    %s%s", command, std::string(width + 2 - command.size(), ' '));
-        const std::vector<std::string> lines = Broken(caption, columns > lead.size() ? columns - lead.size() : 1);
-        out += lead + lines.front() + "\n";
-        for (const std::string& line : lines | std::views::drop(1)) out += std::string(lead.size(), ' ') + line + "\n";
+        out += Hanging(Format("    %s%s", command, std::string(width + 2 - command.size(), ' ')), caption, columns);
     }
     return out;
 }

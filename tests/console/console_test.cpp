@@ -6,7 +6,11 @@
 #include "headless/profile/headless_profile_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/wall_clock.h"
+#include "host/services/build_constants.h"
 #include "host/services/game_data.h"
+#include "host/services/game_logic.h"
+#include "host/services/game_session.h"
+#include "host/services/upgrades_helper.h"
 #include "support/fuel.h"
 #include "support/game_test.h"
 
@@ -14,6 +18,7 @@ namespace quartermile {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -189,10 +194,27 @@ TEST_F(ConsoleTest, ASlashJoinsOnlyNumbersIntoAFraction) {
     EXPECT_THAT(DescribeScreen(), HasSubstr(" 1 /Ada ")) << "a name that begins with one";
 }
 
-TEST_F(ConsoleTest, TheTopBarNamesTheSettingsScreenOnce) {
-    Play("tap settings_btn");
-    EXPECT_THAT(DescribeScreen(), HasSubstr("\n== TopBar\n  Settings | Level 1 0/100 | "));
-    EXPECT_THAT(Play("back; taps"), HasSubstr("settings_btn\tSettings\n"));
+TEST_F(ConsoleTest, TheTopBarNamesEachOfItsOwnScreensOnce) {
+    const std::string bike = Text("current_bike_name") + " " + Text("current_bike_rating");
+    const struct {
+        const char* button;
+        std::string title;
+        std::string caption;
+    } cases[] = {
+        {"settings_btn", "Settings", "Settings"},
+        {"user_btn", "PROFILE", "Profile"},
+        {"top_bar_garage_btn", "GARAGE " + bike, "Garage " + bike},
+    };
+    for (const auto& [button, title, caption] : cases) {
+        Play(Format("tap %s", button));
+        EXPECT_THAT(DescribeScreen(), HasSubstr("\n== TopBar\n  " + title + " | Level 1 0/100 | "));
+        EXPECT_THAT(Play("back; taps"), HasSubstr(Format("%s\t%s\n", button, caption)));
+    }
+}
+
+TEST_F(ConsoleTest, ALineOfAListEndsWithItsLastWord) {
+    Play("tap settings_btn; tap about_btn; tap credits_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(Format("\n  Version %s\n", Build().GAME_VERSION)));
 }
 
 TEST_F(ConsoleTest, TwoMessagesSideBySideAreNotReadAsOne) {
@@ -275,8 +297,36 @@ TEST_F(ConsoleTest, AnAmountIsNamedByTheCurrencyThatItsIconShows) {
     const int cost = Gasoline().GetBaseInfo(Session().playerBikeId).refuelFullCost;
     EXPECT_THAT(DescribeScreen(), HasSubstr(Format("\n    tap start_refuel_btn  REFUEL %d coins\n", cost)));
     Play("tap close_btn; tap daily_tasks_btn2; tap calendar_btn");
-    EXPECT_THAT(DescribeScreen(), HasSubstr("\n  Day 1 250 coins To come\n  Day 2 3 gold To come\n  Day 3 To come\n"))
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\n  Day 1 250 coins To come\n  Day 2 3 gold To come\n"))
         << "a picture that comes before its amount";
+    EXPECT_THAT(DescribeScreen(), HasSubstr("\n  Day 3 chest To come\n")) << "a picture that no text names";
+}
+
+/// What a player reads at a terminal, in each edition.
+using ConsoleEditionTest = EditionTest;
+IN_BOTH_EDITIONS(ConsoleEditionTest);
+
+TEST_P(ConsoleEditionTest, EveryPriceNamesItsCurrency) {
+    Start();
+    // Boxes and new offers are paid in gold in the freemium edition and in coins in the premium one.
+    const std::string paid = IsFreemium() ? "gold" : "coins";
+    EXPECT_THAT(Play("tap shop_chests_btn; taps"), ContainsRegex("\nshop_item_[0-9]+/buy_btn\tBuy [0-9,]+ " + paid));
+
+    Play("restart");
+    const upgrades::Subsystem engine = upgrades::Subsystem::Engine;
+    const upgrades::UpgradePrice price = UpgradesHelper::GetInstance().GetSubsystemUpgradePrice(engine);
+    Profile().AddBikeUpgradeCards(GetRequiredCards(price, engine, Session().playerBikeId));
+    Play("tap top_bar_garage_btn; tap upgrade_available_btn");
+    EXPECT_THAT(Play("taps"), ContainsRegex("(^|\n)upgrade_btn\tUPGRADE [0-9,]+ coins\n"));
+
+    // The premium market opens only after some ladder wins.
+    HostedProfile().SetSeasonTally(0, {.ladderWins = 8});
+    GameLogic::EmitTrigger("Trigger.ToBlackMarket");
+    const std::string market = Play("wait 0.1; taps");
+    EXPECT_THAT(market, ContainsRegex("\nrefresh_btn\tRefresh for [0-9]+ " + paid + "\n"));
+    EXPECT_THAT(market, ContainsRegex("\n1/buy_card_btn_o(n|ff)\t(Buy for|Too dear:) [0-9]+ tokens\n"));
+    EXPECT_THAT(market, ContainsRegex("/card_btn\t.* Sell for [0-9]+ tokens\n"));
+    EXPECT_THAT(Play("tap refresh_btn; taps"), ContainsRegex("(^|\n)refresh_popup_btn\tRefresh for [0-9]+ " + paid));
 }
 
 TEST_F(ConsoleTest, ANarrowTerminalGetsLinesThatFitItBrokenBetweenWords) {

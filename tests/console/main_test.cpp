@@ -128,6 +128,9 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         EXPECT_EQ(outcome.status, status) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr(output)) << arguments;
     }
+    EXPECT_THAT(RunConsole(folder, "--define ONLINE_MODE=2").output,
+                testing::StartsWith("--define: \"ONLINE_MODE=2\" is not NAME=0 or NAME=1"))
+        << "named once";
 }
 
 /// The first block of the README that shows a game being played, and the commands typed in it.
@@ -182,7 +185,49 @@ TEST(Main, AtATerminalTheScreenFitsItsWidth) {
     EXPECT_THAT(measured, testing::Contains("> == CareerLayout"));
     EXPECT_LE(longest(measured), 60u);
     EXPECT_LE(longest(linesAt("stty cols 0 && COLUMNS=50 ")), 50u) << "a terminal that gives no width";
+    EXPECT_GT(longest(linesAt("stty cols 0 && COLUMNS=50x ")), 50u) << "a width that is no whole number";
     EXPECT_GT(longest(linesAt("stty cols 200 && ")), 60u);
+}
+
+TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
+    const TemporaryFolder folder;
+    folder.Write("typed", "help\nwait a while\nquit\n");
+    const auto linesOf = [&](std::string_view arguments) {
+        const std::string command = "cd '" + folder.GetPath().string() +
+                                    "' && script -qec \"stty cols 60 && '" QUARTERMILE_CONSOLE "' " +
+                                    std::string(arguments) + "\" /dev/null <typed >out 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << arguments;
+        std::istringstream output(folder.Read("out"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(output, line, '\n');) {
+            // What is typed ahead is echoed at once, so what a command prints follows the next prompt on its line.
+            if (line.starts_with("> ")) line.erase(0, 2);
+            lines.push_back(line.substr(0, line.find('\r')));
+        }
+        return lines;
+    };
+    // Broken between words, the lines read as one text again with a blank for each break.
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) {
+            std::istringstream words(line);
+            for (std::string word; words >> word;) text += word + " ";
+        }
+        return text;
+    };
+    for (const char* arguments : {"--save kept --seed 1", "--help"}) {
+        const std::vector<std::string> lines = linesOf(arguments);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << arguments << ": " << line;
+        const std::string text = joined(lines);
+        if (std::string_view(arguments) == "--help") {
+            EXPECT_THAT(text, HasSubstr("Print each command and the screen after it, as at a terminal, also from"));
+            continue;
+        }
+        EXPECT_THAT(text, HasSubstr("drive [well|badly] ride the race to the finish, or until a lesson waits for"));
+        EXPECT_THAT(text, HasSubstr("error: SECONDS must be a number from 0 to 3600, not \"a\""));
+        EXPECT_THAT(text, HasSubstr("This tutorial step starts again next time, without what it has won; it is "
+                                    "saved only once it is passed."));
+    }
 }
 
 TEST(Main, WithoutScreensAPipeGetsOnlyWhatTheCommandsPrint) {
