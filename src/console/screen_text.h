@@ -30,7 +30,8 @@ std::vector<std::string> Broken(std::string_view text, std::size_t width);
 std::string Hanging(std::string_view lead, std::string_view text, std::size_t columns);
 
 /// Each line of `text` that is wider than `columns` broken after its lead: its indent, or, where the line begins
-/// with a column ended by two blanks or more, as a table's rows do, that column. Each line ends in a line break.
+/// with a column ended by two blanks or more, as a table's rows do, that column, where it leaves the text a third of
+/// the line at least. Each line ends in a line break.
 std::string Fitted(std::string_view text, std::size_t columns);
 
 /// For a player at a terminal: the texts of each layout that no popup covers, then the commands that suit the screen,
