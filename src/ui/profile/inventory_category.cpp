@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/engine/localizer.h"
 #include "host/services/black_market_manager.h"
 #include "host/services/dlc_manager.h"
 #include "host/services/player_profile.h"
@@ -28,6 +29,10 @@ public:
             strip->RequireChild("locked")->SetVisible(false);
         } else {
             strip->RequireChild("default_state")->SetVisible(false);
+            // Without the content pack no number of wins opens the strip, so it does not speak of wins.
+            if (!IS_DLC_LOADED()) {
+                strip->RequireChild<TextLabel>("locked")->SetText(Localize("STR_PROFILE_MARKET_NEEDS_PACK"));
+            }
         }
         ProfileCategory::DidLoad();
     }

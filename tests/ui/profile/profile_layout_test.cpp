@@ -70,6 +70,19 @@ TEST_P(ProfileScreenTest, TwoTabsOfferTheContentPackUntilItIsLoaded) {
     EXPECT_TRUE(IsShown("achievements_page_btn/promo_corner"));
 }
 
+TEST_P(ProfileScreenTest, WithoutTheContentPackTheInventorysMarketStripSaysThatItComesWithIt) {
+    options_.constants.dlcPreinstalled = false;
+    Start();
+    HostedProfile().SetSeasonTally(0, {.ladderWins = 8});
+    Play("tap user_btn; tap inventory_page_btn");
+    EXPECT_TRUE(IsShown("bl_m/locked"));
+    EXPECT_EQ(Text("bl_m/locked"), Localize("STR_PROFILE_MARKET_NEEDS_PACK")) << "wins enough, but no pack";
+
+    Play("tap leaderboard_page_btn; tap download_btn; tap start_download_btn; back; tap user_btn");
+    Play("tap inventory_page_btn");
+    EXPECT_FALSE(IsShown("bl_m/locked"));
+}
+
 TEST_F(ProfileTabTest, StatisticsAreReadAtLoadAndOnlyThePlayTimeAgain) {
     Start();
     Json save = Hosted<SaveManager>().ExportProfile();
