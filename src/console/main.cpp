@@ -99,6 +99,12 @@ std::optional<std::size_t> TerminalColumns() {
     return count;
 }
 
+/// `text` fitted to the terminal's width where the stream `descriptor` shows on one, as what the console tells is.
+std::string ForTerminal(int descriptor, const std::string& text) {
+    const std::optional<std::size_t> columns = isatty(descriptor) ? TerminalColumns() : std::nullopt;
+    return columns ? Fitted(text, *columns) : text;
+}
+
 /// Lays what `arguments` give over `invocation`; ends the process after `--help` and on a bad option.
 template <class... Arguments>
 void Parse(Invocation& invocation, Arguments... arguments) {
@@ -115,9 +121,8 @@ void Parse(Invocation& invocation, Arguments... arguments) {
         std::ostringstream help;
         std::ostringstream message;
         const int status = app.exit(error, help, message);
-        const std::optional<std::size_t> columns = isatty(STDOUT_FILENO) ? TerminalColumns() : std::nullopt;
-        std::cout << (columns ? Fitted(help.str(), *columns) : help.str());
-        std::cerr << EscapedLines(message.str());
+        std::cout << ForTerminal(STDOUT_FILENO, help.str());
+        std::cerr << ForTerminal(STDERR_FILENO, EscapedLines(message.str()));
         std::exit(status == 0 ? EXIT_SUCCESS : kBadSetUp);
     }
 }
@@ -151,12 +156,12 @@ int Play(Invocation invocation) {
     // Content that passed the checks at start-up can still lack a widget or a value that a screen asks for.
     invocation.options.onAssertionFailed = [](const std::string& message) {
         std::cout.flush();
-        std::cerr << "error: " << message << std::endl;
+        std::cerr << ForTerminal(STDERR_FILENO, "error: " + message + "\n") << std::flush;
         std::_Exit(kBadSetUp);
     };
     const bool atTerminal = invocation.script.empty() && isatty(STDIN_FILENO) != 0;
     Options& options = invocation.options;
-    if (atTerminal) std::cout << KeepGameIn(KeptGamesFolder(), options);
+    if (atTerminal) std::cout << ForTerminal(STDOUT_FILENO, KeepGameIn(KeptGamesFolder(), options));
     Driver driver(std::move(options));
     const auto columns = [atTerminal] { return atTerminal ? TerminalColumns() : std::nullopt; };
     Console console(driver, std::cout, std::cerr, invocation.printsScreens, columns);
@@ -184,9 +189,9 @@ int main(int argc, char** argv) {
         return Play(ReadInvocation(argc, argv));
     } catch (const ContentError& error) {
         // Either may name a folder that a script's first line gave.
-        std::cerr << "error: " << EscapedLines(error.what()) << std::endl;
+        std::cerr << ForTerminal(STDERR_FILENO, "error: " + EscapedLines(error.what()) + "\n") << std::flush;
     } catch (const SaveError& error) {
-        std::cerr << "error: " << EscapedLines(error.what()) << std::endl;
+        std::cerr << ForTerminal(STDERR_FILENO, "error: " + EscapedLines(error.what()) + "\n") << std::flush;
     }
     return kBadSetUp;
 }

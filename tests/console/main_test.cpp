@@ -192,11 +192,11 @@ TEST(Main, AtATerminalTheScreenFitsItsWidth) {
 TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
     const TemporaryFolder folder;
     folder.Write("typed", "help\nwait a while\nquit\n");
-    const auto linesOf = [&](std::string_view arguments) {
+    const auto linesOf = [&](std::string_view arguments, int status) {
         const std::string command = "cd '" + folder.GetPath().string() +
                                     "' && script -qec \"stty cols 60 && '" QUARTERMILE_CONSOLE "' " +
                                     std::string(arguments) + "\" /dev/null <typed >out 2>&1";
-        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << arguments;
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), status) << arguments;
         std::istringstream output(folder.Read("out"));
         std::vector<std::string> lines;
         for (std::string line; std::getline(output, line, '\n');) {
@@ -215,18 +215,23 @@ TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
         }
         return text;
     };
-    for (const char* arguments : {"--save kept --seed 1", "--help"}) {
-        const std::vector<std::string> lines = linesOf(arguments);
+    const struct {
+        const char* arguments;
+        int status;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"--save kept --seed 1",
+         0,
+         {"drive [well|badly] ride the race to the finish, or until a lesson waits for",
+          "error: SECONDS must be a number from 0 to 3600, not \"a\"",
+          "This tutorial step starts again next time, without what it has won; it is saved only once it is passed."}},
+        {"--help", 0, {"Print each command and the screen after it, as at a terminal, also from"}},
+        {"--define FOO=1", 2, {"--define: \"FOO=1\" is not NAME=0 or NAME=1 with a NAME of IS_DLC_LOADED"}},
+    };
+    for (const auto& [arguments, status, told] : cases) {
+        const std::vector<std::string> lines = linesOf(arguments, status);
         for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << arguments << ": " << line;
-        const std::string text = joined(lines);
-        if (std::string_view(arguments) == "--help") {
-            EXPECT_THAT(text, HasSubstr("Print each command and the screen after it, as at a terminal, also from"));
-            continue;
-        }
-        EXPECT_THAT(text, HasSubstr("drive [well|badly] ride the race to the finish, or until a lesson waits for"));
-        EXPECT_THAT(text, HasSubstr("error: SECONDS must be a number from 0 to 3600, not \"a\""));
-        EXPECT_THAT(text, HasSubstr("This tutorial step starts again next time, without what it has won; it is "
-                                    "saved only once it is passed."));
+        for (const std::string& text : told) EXPECT_THAT(joined(lines), HasSubstr(text)) << arguments;
     }
 }
 
