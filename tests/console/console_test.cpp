@@ -327,6 +327,7 @@ TEST_P(ConsoleEditionTest, EveryPriceNamesItsCurrency) {
     EXPECT_THAT(market, ContainsRegex("\n1/buy_card_btn_o(n|ff)\t(Buy for|Too dear:) [0-9]+ tokens\n"));
     EXPECT_THAT(market, ContainsRegex("/card_btn\t.* Sell for [0-9]+ tokens\n"));
     EXPECT_THAT(Play("tap refresh_btn; taps"), ContainsRegex("(^|\n)refresh_popup_btn\tRefresh for [0-9]+ " + paid));
+    EXPECT_THAT(Play("back; tap grid/0/card_btn; taps"), ContainsRegex("(^|\n)sell_btn\tSell for [0-9]+ tokens\n"));
 }
 
 TEST_F(ConsoleTest, ANarrowTerminalGetsLinesThatFitItBrokenBetweenWords) {
