@@ -10,7 +10,10 @@ if(PROJECT_IS_TOP_LEVEL)
 
     find_program(CCACHE_PROGRAM ccache)
     if(CCACHE_PROGRAM)
-        # Relative paths let several checkouts share one cache, precompiled headers included.
+        # Paths made relative to the checkout let several checkouts share one cache; with GCC, what is compiled with
+        # the precompiled header too. clang writes absolute paths into a precompiled header, whatever paths it is
+        # given, and each file compiled with the header hashes it: with clang, only what is compiled without the
+        # header can be shared with another checkout.
         set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
             CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
     endif()

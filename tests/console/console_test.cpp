@@ -282,6 +282,21 @@ TEST_F(ConsoleTest, ABarShowsWhereNoTextBesideSaysHowFullItIs) {
     EXPECT_THAT(DescribeScreen(), HasSubstr("| Sound | 100 | Music | 100 |")) << "the slider tells it";
 }
 
+TEST_F(ConsoleTest, ABarOrASliderShowsHowFullItIsToTheNearestPercent) {
+    Play("tap settings_btn");
+    const std::pair<const char*, const char*> cases[] = {{"0.126", "13%"}, {"0.994", "99%"}, {"0.996", "100%"}};
+    for (const auto& [value, shown] : cases) {
+        Play(Format("slide sound_volume/volume_slider %s", value));
+        // The rows of the other volumes stand at 100%.
+        const std::string widgets = Play("show");
+        const std::size_t row = widgets.find("sound_volume\n");
+        const std::string soundRow = widgets.substr(row, widgets.find("music_volume\n") - row);
+        EXPECT_THAT(soundRow, AllOf(HasSubstr(Format(" volume_progress %s\n", shown)),
+                                    HasSubstr(Format(" [volume_slider] %s\n", shown))))
+            << soundRow;
+    }
+}
+
 TEST_F(ConsoleTest, AnAmountIsNamedByTheCurrencyThatItsIconShows) {
     options_.constants.SetFreemium(true);
     countsDailyTasks_ = true;
@@ -359,6 +374,36 @@ TEST_F(ConsoleTest, ANarrowTerminalGetsLinesThatFitItBrokenBetweenWords) {
                                   "                           ride it yourself with\n"));
 }
 
+TEST_F(ConsoleTest, ALineTakesAllTheColumnsThatItMayAndNoMore) {
+    const auto row = [](std::string_view text) {
+        const auto box = std::make_shared<RowBox>();
+        const auto label = std::make_shared<TextLabel>();
+        label->SetText(text);
+        box->AddChild(label);
+        return box;
+    };
+    const auto list = std::make_shared<ScrollBox>();
+    const auto rows = std::make_shared<Widget>();
+    rows->AddChild(row("Alpha Bravo"));
+    rows->AddChild(row("Charlie Delta Echo"));
+    list->AddChild(rows);
+    Get("career_btn")->GetParent()->AddChild(list);
+
+    // Two pieces joined, or a piece broken, just as wide as the columns, and then one column fewer.
+    const std::pair<std::size_t, std::string_view> cases[] = {
+        {2 + 32, "\n  Alpha Bravo | Charlie Delta Echo\n"},
+        {2 + 31, "\n  Alpha Bravo\n  Charlie Delta Echo\n"},
+        {2 + 13, "\n  Alpha Bravo\n  Charlie Delta\n  Echo\n"},
+        {2 + 12, "\n  Alpha Bravo\n  Charlie\n  Delta Echo\n"},
+    };
+    for (const auto& [columns, lines] : cases) {
+        std::istringstream input("status\n");
+        out_.str("");
+        Console(*driver_, out_, errors_, false, [=] { return columns; }).RunInput(input, true);
+        EXPECT_THAT(out_.str(), HasSubstr(lines)) << columns;
+    }
+}
+
 TEST_F(ConsoleTest, LeavingAtATerminalEndsTheLastLine) {
     for (const char* input : {"", "status\n"}) {
         std::istringstream typed(input);
@@ -395,7 +440,10 @@ TEST_F(ConsoleTest, WhatIsEchoedIsValidUtf8WithEveryControlEscaped) {
         {"\x9b[2J", "\\x9b[2J"},                       // C1 in one byte
         {"\x7f|\x1b", "\\x7f|\\x1b"},                  // DEL and C0
         {"\xff|\xc0\x80", "\\xff|\\xc0\\x80"},         // no UTF-8 at all, and NUL written too long
+        {"\xc2\x9f|\xc2\xa0", "\\xc2\\x9f|\xc2\xa0"},  // the last C1 in two bytes, and the next character
         {"\xe2\x82|", "\\xe2\\x82|"},                  // a character cut short
+        {"\xe0\x9f\xbf", "\\xe0\\x9f\\xbf"},           // U+07FF written too long
+        {"\xf0\x8f\xbf\xbf", "\\xf0\\x8f\\xbf\\xbf"},  // U+FFFF written too long
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x8d", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x8d"},
@@ -474,6 +522,7 @@ TEST_F(ConsoleTest, AHashBeginsACommentUnlessABackslashWritesIt) {
         {R"(A\#1  # the name holds a hash)", "A#1", R"(A\#1)"},
         {R"(A\\#1)", R"(A\)", R"(A\\)"},
         {R"(A\b\\\#)", R"(A\b\#)", R"(A\\b\\\#)"},
+        {R"(A\)", R"(A\)", R"(A\\)"},
     };
     for (const auto& [typed, name, echoed] : cases) {
         std::istringstream input(Format("tap user_name_btn\noutside name %s\ntap ok_btn\n", typed));
@@ -483,6 +532,9 @@ TEST_F(ConsoleTest, AHashBeginsACommentUnlessABackslashWritesIt) {
         EXPECT_THAT(out_.str(), AllOf(HasSubstr(Format("\n> outside name %s\n", echoed)), Not(HasSubstr("error:"))))
             << typed;
     }
+    // A line may be part of a longer text, as a command is of a test's list: what follows it is not read.
+    constexpr std::string_view kLines = "wait 1\\#\n";
+    EXPECT_EQ(CommandOf(kLines.substr(0, kLines.find('#')), true), "wait 1\\");
 }
 
 TEST_F(ConsoleTest, BadArgumentsAreRefused) {
