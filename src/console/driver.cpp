@@ -10,6 +10,7 @@
 #include "game/logic.h"
 #include "headless/headless_host.h"
 #include "headless/saves/save_manager.h"
+#include "headless/saves/saved_clock.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -28,7 +29,7 @@ constexpr int kUntilSeconds = 120;
 
 World MakeWorld(const Options& options) {
     return {.storage = options.saveDirectory ? SaveStorage::InFolder(*options.saveDirectory) : SaveStorage::InMemory(),
-            .time = options.seed ? kSeededStartTime : options.machineTime(),
+            .time = options.seed ? kSeededStartTime : NearestSavableTime(options.machineTime()),
             .savedClockStart = options.seed ? SavedClockStart::AsSaved : SavedClockStart::FollowsMachine,
             .machineTime = options.machineTime,
             .seed = options.seed ? *options.seed : std::random_device()()};
