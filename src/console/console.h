@@ -39,6 +39,8 @@ public:
 private:
     static std::size_t Unmeasured() { return kUnmeasuredColumns; }
 
+    /// Which edition plays, and where its game is kept.
+    std::string Greeting() const;
     /// Prints a command that was read, not typed at a terminal, when screens are printed.
     void Echo(std::string_view command);
     /// Prints the screen after a command that printed nothing else. Throws `CommandError`.

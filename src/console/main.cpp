@@ -152,8 +152,10 @@ int Play(Invocation invocation) {
     };
     const bool atTerminal = invocation.script.empty() && isatty(STDIN_FILENO) != 0;
     Options& options = invocation.options;
-    if (atTerminal) std::cout << KeepGameIn(KeptGamesFolder(), options);
-    Driver driver(std::move(options));
+    KeptGame kept;
+    if (atTerminal) kept = KeepGameIn(KeptGamesFolder(), options);
+    std::cout << kept.notice;
+    Driver driver(std::move(options), std::move(kept.storage));
     Console console(driver, std::cout, std::cerr, invocation.printsScreens,
                     [atTerminal] { return atTerminal ? TerminalColumns() : kUnmeasuredColumns; });
 

@@ -162,15 +162,20 @@ TEST(Main, TheReadmesTranscriptPlaysAgainWordForWordFromAPipe) {
     EXPECT_EQ(outcome.output.substr(first), transcript.text);
 }
 
+/// Runs the console in `folder` at a terminal, after the shell commands `setUp`, typing what the file "typed" holds;
+/// what the terminal showed.
+std::string RunAtTerminal(const TemporaryFolder& folder, std::string_view setUp, std::string_view arguments) {
+    const std::string command = "cd '" + folder.GetPath().string() + "' && script -qec \"" + std::string(setUp) +
+                                "'" QUARTERMILE_CONSOLE "' " + std::string(arguments) + "\" /dev/null <typed >out 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << setUp << arguments;
+    return folder.Read("out");
+}
+
 TEST(Main, AtATerminalTheScreenFitsItsWidth) {
     const TemporaryFolder folder;
     folder.Write("typed", "tap career_btn\nquit\n");
-    const std::string game = "'" QUARTERMILE_CONSOLE "' --save game --seed 1 --skip-tutorials";
     const auto linesAt = [&](std::string_view setUp) {
-        const std::string command = "cd '" + folder.GetPath().string() + "' && script -qec \"" + std::string(setUp) +
-                                    game + "\" /dev/null <typed >out 2>&1";
-        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << setUp;
-        std::istringstream output(folder.Read("out"));
+        std::istringstream output(RunAtTerminal(folder, setUp, "--save game --seed 1 --skip-tutorials"));
         std::vector<std::string> lines;
         for (std::string line; std::getline(output, line, '\n');) lines.push_back(line.substr(0, line.find('\r')));
         return lines;
@@ -183,6 +188,15 @@ TEST(Main, AtATerminalTheScreenFitsItsWidth) {
     EXPECT_LE(longest(measured), 60u);
     EXPECT_LE(longest(linesAt("stty cols 0 && COLUMNS=50 ")), 50u) << "a terminal that gives no width";
     EXPECT_GT(longest(linesAt("stty cols 200 && ")), 60u);
+}
+
+TEST(Main, AtATerminalTheGreetingSaysWhichEditionPlaysAndWhereItsGameIsKept) {
+    const TemporaryFolder folder;
+    folder.Write("typed", "quit\n");
+    for (const std::string edition : {"freemium", "premium"}) {
+        const std::string shown = RunAtTerminal(folder, "", "--edition " + edition + " --save " + edition + "-game");
+        EXPECT_THAT(shown, HasSubstr("Quartermile, " + edition + " edition, kept in " + edition + "-game.\r\n"));
+    }
 }
 
 TEST(Main, WithoutScreensAPipeGetsOnlyWhatTheCommandsPrint) {
@@ -221,17 +235,22 @@ TEST(Main, AFreemiumGameKeptWhereAllGamesWereBeforeGoesOnInTheFreemiumFolder) {
         return std::filesystem::exists(games / edition / "profile.sav");
     };
 
-    EXPECT_EQ(keep(false), "") << "it is not the premium edition's";
+    EXPECT_EQ(keep(false).notice, "") << "it is not the premium edition's";
     EXPECT_FALSE(isKeptIn("premium"));
-    EXPECT_THAT(keep(true), HasSubstr("is now kept in " + (games / "freemium").string()));
+    KeptGame carried = keep(true);
+    EXPECT_THAT(carried.notice, HasSubstr("is now kept in " + (games / "freemium").string()));
     EXPECT_TRUE(isKeptIn("freemium"));
     EXPECT_FALSE(std::filesystem::exists(games / "profile.sav"));
-    EXPECT_EQ(keep(true), "") << "it is said once";
+    EXPECT_THAT([&] { SaveStorage::InFolder((games / "freemium").string()); },
+                testing::ThrowsMessage<SaveError>(HasSubstr("another game has the save folder")))
+        << "the folder is held from the move on, so that no other game takes it before this one";
+    carried.storage.reset();
+    EXPECT_EQ(keep(true).notice, "") << "it is said once";
     EXPECT_THAT(RunConsole(folder, "--save games/freemium --seed 1").output, HasSubstr("\"tutorial\":\"\""))
         << "the tutorials passed before stay passed";
 
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1").status, 0);
-    EXPECT_EQ(keep(true), "") << "a game the freemium folder holds is not replaced";
+    EXPECT_EQ(keep(true).notice, "") << "a game the freemium folder holds is not replaced";
     EXPECT_TRUE(std::filesystem::exists(games / "profile.sav"));
 }
 
@@ -241,7 +260,7 @@ TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderO
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
     const std::filesystem::path games = folder.GetPath() / "games";
     for (const std::filesystem::path& held : {games, games / "freemium"}) {
-        const FolderLock otherGame(held);
+        const std::unique_ptr<SaveStorage> otherGame = SaveStorage::InFolder(held.string());
         const std::map<std::string, std::string> files = FilesIn(folder, "games");
         Options options{.seed = 1};
         options.constants.SetFreemium(true);
@@ -249,6 +268,64 @@ TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderO
                     testing::ThrowsMessage<SaveError>("another game has the save folder " + held.string() + " open"));
         EXPECT_EQ(FilesIn(folder, "games"), files) << held;
     }
+}
+
+TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --edition premium --seed 1 --skip-tutorials").status, 0);
+    ASSERT_EQ(RunConsole(folder, "--save old --edition premium --seed 1 --skip-tutorials").status, 0);
+    const std::string premiumGame = folder.Read("games/profile.sav");
+    const std::string refusal =
+        "the save folder games holds a game of the premium edition, not of the freemium edition; play it with "
+        "--edition premium";
+
+    const struct {
+        const char* place;
+        const char* latest;
+        std::string previous;
+    } cases[] = {
+        {"in the save", nullptr, ""},
+        {"in the save before a damaged one", "quartermile-save 1 0\n{", premiumGame},
+    };
+    // A game copied from elsewhere, without the file that the game there held the folder by.
+    std::filesystem::remove(folder.GetPath() / "games" / kFolderLockName);
+    for (const auto& [place, latest, previous] : cases) {
+        if (latest) {
+            folder.Write("games/profile.sav", latest);
+            folder.Write("games/profile.previous.sav", previous);
+            // Made when the game takes the folder, before it finds that the save before the damaged one is not its.
+            folder.Write("games/" + std::string(kFolderLockName), "");
+        }
+        const std::map<std::string, std::string> files = FilesIn(folder, "games");
+        const Outcome refused = RunConsole(folder, "--save games --seed 1");
+        EXPECT_EQ(refused.status, 2) << place;
+        EXPECT_EQ(refused.output, "error: " + refusal + "\n") << place;
+        EXPECT_EQ(FilesIn(folder, "games"), files) << place;
+    }
+
+    // A game kept where all were before is a freemium one, unless it says otherwise.
+    const std::map<std::string, std::string> files = FilesIn(folder, "old");
+    Options options{.seed = 1};
+    options.constants.SetFreemium(true);
+    EXPECT_THAT([&] { KeepGameIn(folder.GetPath() / "old", options); },
+                testing::ThrowsMessage<SaveError>(HasSubstr("holds a game of the premium edition")));
+    EXPECT_EQ(FilesIn(folder, "old"), files) << "nothing moves";
+}
+
+TEST(Main, AGameSavedBeforeTheEditionWasMarkedPlaysOnInEitherAndIsMarkedByIt) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
+    const auto sections = [&] { return DecodeSave(folder.Read("games/profile.sav"), "save").GetJson(); };
+    Json unmarked = sections();
+    ASSERT_EQ(unmarked.erase("edition"), 1u);
+    folder.Write("games/profile.sav", EncodeSave(unmarked));
+
+    const Outcome outcome = RunConsole(folder, "--save games --edition premium");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, HasSubstr("\"state\":\"Lobby\"")) << "the tutorials passed before stay passed";
+    EXPECT_EQ(sections()["edition"], "premium");
 }
 
 TEST(Main, AGameHoldsItsSaveFolderSoThatASecondOneThereStopsAtOnceAndChangesNothing) {
