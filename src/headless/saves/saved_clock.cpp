@@ -55,7 +55,10 @@ void SavedClock::Load(const DataReader& data) {
         case SavedClockStart::FollowsMachine:
             world_.uncountedMachineTime = 0;
             return SetClock(std::min(saved + passed, kLatestTime));
-        case SavedClockStart::AsSaved: world_.uncountedMachineTime = passed; return SetClock(saved);
+        case SavedClockStart::AsSaved:
+            // Counted at the next start that follows the machine.
+            world_.uncountedMachineTime = passed;
+            return SetClock(saved);
         case SavedClockStart::Carried: return;
     }
 }
