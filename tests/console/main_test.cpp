@@ -277,8 +277,7 @@ TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
     ASSERT_EQ(RunConsole(folder, "--save old --edition premium --seed 1 --skip-tutorials").status, 0);
     const std::string premiumGame = folder.Read("games/profile.sav");
     const std::string refusal =
-        "the save folder games holds a game of the premium edition, not of the freemium edition; play it with "
-        "--edition premium";
+        "the save folder games holds a game of the premium edition, not of the freemium edition";
 
     const struct {
         const char* place;

@@ -30,10 +30,8 @@ bool ReadEdition(const DataReader& edition) { return edition.Named<int>(kEdition
 
 void RefuseOther(const fs::path& folder, bool savedFreemium, bool freemium) {
     if (savedFreemium == freemium) return;
-    throw SaveError(
-        Format("the save folder %s holds a game of the %s edition, not of the %s edition; play it with "
-               "--edition %s",
-               folder.string(), NameOf(savedFreemium), NameOf(freemium), NameOf(savedFreemium)));
+    throw SaveError(Format("the save folder %s holds a game of the %s edition, not of the %s edition", folder.string(),
+                           NameOf(savedFreemium), NameOf(freemium)));
 }
 
 }  // namespace
