@@ -281,21 +281,22 @@ TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
 
     const struct {
         const char* place;
-        const char* latest;
-        std::string previous;
+        /// None when it is missing.
+        std::optional<std::string> latest;
     } cases[] = {
-        {"in the save", nullptr, ""},
-        {"in the save before a damaged one", "quartermile-save 1 0\n{", premiumGame},
+        {"in the save", premiumGame},
+        {"in the save before a damaged one", "quartermile-save 1 0\n{"},
+        {"in the save before a missing one", std::nullopt},
     };
-    // A game copied from elsewhere, without the file that the game there held the folder by.
+    // A game copied from elsewhere, without the file that the game there held the folder by: none is made.
     std::filesystem::remove(folder.GetPath() / "games" / kFolderLockName);
-    for (const auto& [place, latest, previous] : cases) {
+    for (const auto& [place, latest] : cases) {
         if (latest) {
-            folder.Write("games/profile.sav", latest);
-            folder.Write("games/profile.previous.sav", previous);
-            // Made when the game takes the folder, before it finds that the save before the damaged one is not its.
-            folder.Write("games/" + std::string(kFolderLockName), "");
+            folder.Write("games/profile.sav", *latest);
+        } else {
+            std::filesystem::remove(folder.GetPath() / "games/profile.sav");
         }
+        folder.Write("games/profile.previous.sav", premiumGame);
         const std::map<std::string, std::string> files = FilesIn(folder, "games");
         const Outcome refused = RunConsole(folder, "--save games --seed 1");
         EXPECT_EQ(refused.status, 2) << place;

@@ -49,18 +49,20 @@ void SavedEdition::Load(const DataReader& data) {
 Json SavedEdition::Save() const { return NameOf(freemium_); }
 
 void RefuseOtherEditionIn(const fs::path& folder, const BuildConstants& constants) {
-    std::ifstream file(folder / kSaveName, std::ios::binary);
-    if (!file) return;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    std::optional<bool> savedFreemium;
-    try {
-        const std::optional<DataReader> edition = DecodeSave(bytes.str(), std::string(kSaveName)).Find(kSectionName);
-        if (edition) savedFreemium = ReadEdition(*edition);
-    } catch (const ContentError&) {
+    // The save that the game goes on from: the latest, or the one before it when the latest is missing or cut short.
+    for (const std::string_view name : {kSaveName, kPreviousSaveName}) {
+        std::ifstream file(folder / name, std::ios::binary);
+        if (!file) continue;
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        try {
+            const std::optional<DataReader> edition = DecodeSave(bytes.str(), std::string(name)).Find(kSectionName);
+            if (edition) RefuseOther(folder, ReadEdition(*edition), constants.VERSION_IS_FREEMIUM);
+        } catch (const ContentError&) {
+            continue;
+        }
         return;
     }
-    if (savedFreemium) RefuseOther(folder, *savedFreemium, constants.VERSION_IS_FREEMIUM);
 }
 
 }  // namespace quartermile

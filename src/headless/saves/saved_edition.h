@@ -24,9 +24,10 @@ private:
     const bool freemium_;
 };
 
-/// Throws the `SaveError` of `SavedEdition` when the save in `folder` is one of the other edition. It reads that save
-/// alone, and changes nothing: a game can be refused before it takes the folder. A save that cannot be read is left to
-/// the game, which tells what is wrong with it.
+/// Throws the `SaveError` of `SavedEdition` when the save that a game in `folder` goes on from is one of the other
+/// edition: the latest, or the one before it when the latest is missing or cannot be read. It reads those saves alone,
+/// and changes nothing: a game can be refused before it takes the folder. What else is wrong with them is left to the
+/// game, which tells it.
 void RefuseOtherEditionIn(const std::filesystem::path& folder, const BuildConstants& constants);
 
 }  // namespace quartermile
