@@ -223,9 +223,11 @@ TEST_F(SavedGameTest, AKeptGameGoesOnByTheMachinesTimeSinceItsSaveUnlessASeedOrA
     EXPECT_EQ(Now(), 1'800'000'060) << "a seed fixes the start of a new game only";
     Play("outside time 1000");
     driver_->Restart();
+    startAfter(600, 1);
+    EXPECT_EQ(Now(), 1'800'001'060) << "nor does a second seed in a row";
 
     startAfter(86'400, {});
-    EXPECT_EQ(Now(), 1'800'001'060 + 3600 + 86'400) << "the hour before the seeded start counts now";
+    EXPECT_EQ(Now(), 1'800'001'060 + 3600 + 600 + 86'400) << "the time before the seeded starts counts now";
     Play("outside time 100000");
     const Timestamp ahead = Now();
     *machine += 500;
