@@ -320,12 +320,14 @@ TEST(Main, AGameSavedBeforeTheEditionWasMarkedPlaysOnInEitherAndIsMarkedByIt) {
     const auto sections = [&] { return DecodeSave(folder.Read("games/profile.sav"), "save").GetJson(); };
     Json unmarked = sections();
     ASSERT_EQ(unmarked.erase("edition"), 1u);
-    folder.Write("games/profile.sav", EncodeSave(unmarked));
 
-    const Outcome outcome = RunConsole(folder, "--save games --edition premium");
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.output, HasSubstr("\"state\":\"Lobby\"")) << "the tutorials passed before stay passed";
-    EXPECT_EQ(sections()["edition"], "premium");
+    for (const std::string edition : {"freemium", "premium"}) {
+        folder.Write("games/profile.sav", EncodeSave(unmarked));
+        const Outcome outcome = RunConsole(folder, "--save games --edition " + edition);
+        EXPECT_EQ(outcome.status, 0) << edition;
+        EXPECT_THAT(outcome.output, HasSubstr("\"state\":\"Lobby\"")) << "the tutorials passed before stay passed";
+        EXPECT_EQ(sections()["edition"], edition);
+    }
 }
 
 TEST(Main, AGameHoldsItsSaveFolderSoThatASecondOneThereStopsAtOnceAndChangesNothing) {
