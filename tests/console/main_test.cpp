@@ -279,24 +279,32 @@ TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
     const std::string refusal =
         "the save folder games holds a game of the premium edition, not of the freemium edition";
 
+    Json badValue = DecodeSave(premiumGame, "save").GetJson();
+    badValue["edition"] = "freemium";
+    badValue["equipment"]["bike"] = "no_such_bike";
+
     const struct {
         const char* place;
         /// None when it is missing.
         std::optional<std::string> latest;
+        /// Only as the game loads it, once it has taken the folder and made the file that it holds it by.
+        bool isFoundOnLoading;
     } cases[] = {
-        {"in the save", premiumGame},
-        {"in the save before a damaged one", "quartermile-save 1 0\n{"},
-        {"in the save before a missing one", std::nullopt},
+        {"in the save", premiumGame, false},
+        {"in the save before a damaged one", "quartermile-save 1 0\n{", false},
+        {"in the save before a missing one", std::nullopt, false},
+        {"in the save before one with a bad value", EncodeSave(badValue), true},
     };
     // A game copied from elsewhere, without the file that the game there held the folder by: none is made.
     std::filesystem::remove(folder.GetPath() / "games" / kFolderLockName);
-    for (const auto& [place, latest] : cases) {
+    for (const auto& [place, latest, isFoundOnLoading] : cases) {
         if (latest) {
             folder.Write("games/profile.sav", *latest);
         } else {
             std::filesystem::remove(folder.GetPath() / "games/profile.sav");
         }
         folder.Write("games/profile.previous.sav", premiumGame);
+        if (isFoundOnLoading) folder.Write("games/" + std::string(kFolderLockName), "");
         const std::map<std::string, std::string> files = FilesIn(folder, "games");
         const Outcome refused = RunConsole(folder, "--save games --seed 1");
         EXPECT_EQ(refused.status, 2) << place;
