@@ -9,6 +9,7 @@
 #include "console/commands.h"
 #include "console/driver.h"
 #include "console/screen_text.h"
+#include "host/engine/format.h"
 
 namespace quartermile {
 
@@ -47,7 +48,7 @@ bool Console::RunScript(std::istream& script, std::string_view name) {
 
 void Console::RunInput(std::istream& input, bool atTerminal) {
     PrintNotices();
-    if (atTerminal) out_ << "Quartermile. Type a line from the list, or help.\n\n";
+    if (atTerminal) out_ << Fit(Greeting() + "\n") << "\n";
     const bool printsScreens = atTerminal || printsScreens_;
     if (printsScreens) out_ << Screen() << std::flush;
 
@@ -71,6 +72,13 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
             out_ << Fit(std::string("error: ") + error.what() + "\n") << std::flush;
         }
     }
+}
+
+std::string Console::Greeting() const {
+    const std::optional<std::string>& folder = driver_.GetOptions().saveDirectory;
+    return Format("Quartermile, %s edition, %s.\nType a line from the list, or help.",
+                  Build().VERSION_IS_FREEMIUM ? "freemium" : "premium",
+                  folder ? "kept in " + Escaped(*folder) : std::string("kept in memory"));
 }
 
 void Console::PrintNotices() {

@@ -47,6 +47,8 @@ private:
     /// The screen in the terminal's columns.
     std::string Screen() const { return DescribeScreen(columns_().value_or(kUnmeasuredColumns)); }
 
+    /// Which edition plays, and where its game is kept.
+    std::string Greeting() const;
     /// Prints a command that was read, not typed at a terminal, when screens are printed.
     void Echo(std::string_view command);
     /// Prints the screen after a command that printed nothing else. Throws `CommandError`.

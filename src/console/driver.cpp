@@ -10,6 +10,8 @@
 #include "game/logic.h"
 #include "headless/headless_host.h"
 #include "headless/saves/save_manager.h"
+#include "headless/saves/saved_clock.h"
+#include "headless/saves/saved_edition.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -26,9 +28,16 @@ namespace {
 constexpr double kSeededStartTime = 1'893'499'200;
 constexpr int kUntilSeconds = 120;
 
-World MakeWorld(const Options& options) {
-    return {.storage = options.saveDirectory ? SaveStorage::InFolder(*options.saveDirectory) : SaveStorage::InMemory(),
-            .time = options.seed ? kSeededStartTime : options.machineTime(),
+std::unique_ptr<SaveStorage> OpenStorage(const Options& options) {
+    if (!options.saveDirectory) return SaveStorage::InMemory();
+    // Before the folder is taken, so that a game of the other edition leaves it as it was.
+    RefuseOtherEditionIn(*options.saveDirectory, options.constants);
+    return SaveStorage::InFolder(*options.saveDirectory);
+}
+
+World MakeWorld(const Options& options, std::unique_ptr<SaveStorage> storage) {
+    return {.storage = storage ? std::move(storage) : OpenStorage(options),
+            .time = options.seed ? kSeededStartTime : NearestSavableTime(options.machineTime()),
             .savedClockStart = options.seed ? SavedClockStart::AsSaved : SavedClockStart::FollowsMachine,
             .machineTime = options.machineTime,
             .seed = options.seed ? *options.seed : std::random_device()()};
@@ -77,7 +86,10 @@ double MachineTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-Driver::Driver(Options options) : options_(std::move(options)), world_(MakeWorld(options_)) { StartGame(); }
+Driver::Driver(Options options, std::unique_ptr<SaveStorage> storage)
+    : options_(std::move(options)), world_(MakeWorld(options_, std::move(storage))) {
+    StartGame();
+}
 
 Driver::~Driver() { StopGame(); }
 

@@ -35,8 +35,9 @@ struct Status {
 /// Time passes only inside its calls. A path is a widget id after as many of its ancestors' ids as make it unique.
 class Driver {
 public:
-    /// Starts the game. Throws `ContentError` or `SaveError`.
-    explicit Driver(Options options);
+    /// Starts the game, on `storage` when it is given: one that holds the save folder of the options already. Throws
+    /// `ContentError` or `SaveError`.
+    explicit Driver(Options options, std::unique_ptr<SaveStorage> storage = nullptr);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     ~Driver();
@@ -65,6 +66,7 @@ public:
     /// The shown layout of that name, or null; also one attached inside another.
     LayoutPtr FindLayout(std::string_view layoutName) const;
     World& GetWorld() { return world_; }
+    const Options& GetOptions() const { return options_; }
     HeadlessHost& GetHost() { return *host_; }
 
 private:

@@ -5,7 +5,7 @@
 
 #include "headless/saves/folder_lock.h"
 #include "headless/saves/save_file.h"
-#include "headless/saves/save_storage.h"
+#include "headless/saves/saved_edition.h"
 #include "host/engine/format.h"
 
 namespace quartermile {
@@ -25,28 +25,30 @@ std::vector<fs::path> FilesOfTheGameIn(const fs::path& folder) {
     return files;
 }
 
-std::string CarryOver(const fs::path& from, const fs::path& to) {
+KeptGame CarryOver(const fs::path& from, const fs::path& to, const BuildConstants& constants) {
     const auto isToBeCarried = [&] { return fs::is_regular_file(from / kSaveName) && !fs::exists(to / kSaveName); };
-    if (!isToBeCarried()) return "";
+    if (!isToBeCarried()) return {};
+    RefuseOtherEditionIn(from, constants);
     // Nothing moves while another game has either folder open; and another may have moved the game meanwhile.
     const FolderLock source(from);
-    const FolderLock target(to);
-    if (!isToBeCarried()) return "";
+    std::unique_ptr<SaveStorage> target = SaveStorage::InFolder(to.string());
+    if (!isToBeCarried()) return {};
     for (const fs::path& file : FilesOfTheGameIn(from)) fs::rename(file, to / file.filename());
-    return Format("The game kept in %s is now kept in %s, and goes on from there.\n", from.string(), to.string());
+    return {Format("The game kept in %s is now kept in %s, and goes on from there.\n", from.string(), to.string()),
+            std::move(target)};
 }
 
 }  // namespace
 
 fs::path KeptGamesFolder() { return fs::path(DefaultContentDirectory()).parent_path() / ".save"; }
 
-std::string KeepGameIn(const fs::path& folder, Options& options) {
-    if (options.saveDirectory) return "";
+KeptGame KeepGameIn(const fs::path& folder, Options& options) {
+    if (options.saveDirectory) return {};
     const bool freemium = options.constants.VERSION_IS_FREEMIUM;
     const fs::path kept = folder / (freemium ? "freemium" : "premium");
     options.saveDirectory = kept.string();
     try {
-        return freemium ? CarryOver(folder, kept) : "";
+        return freemium ? CarryOver(folder, kept, options.constants) : KeptGame{};
     } catch (const fs::filesystem_error& error) {
         throw SaveError(Format("could not move the game kept in %s to %s: %s", folder.string(), kept.string(),
                                error.code().message()));

@@ -161,8 +161,10 @@ int Play(Invocation invocation) {
     };
     const bool atTerminal = invocation.script.empty() && isatty(STDIN_FILENO) != 0;
     Options& options = invocation.options;
-    if (atTerminal) std::cout << ForTerminal(STDOUT_FILENO, KeepGameIn(KeptGamesFolder(), options));
-    Driver driver(std::move(options));
+    KeptGame kept;
+    if (atTerminal) kept = KeepGameIn(KeptGamesFolder(), options);
+    std::cout << ForTerminal(STDOUT_FILENO, kept.notice);
+    Driver driver(std::move(options), std::move(kept.storage));
     const auto columns = [atTerminal] { return atTerminal ? TerminalColumns() : std::nullopt; };
     Console console(driver, std::cout, std::cerr, invocation.printsScreens, columns);
 

@@ -6,6 +6,7 @@
 #include "headless/level_loader.h"
 #include "headless/saves/save_manager.h"
 #include "headless/saves/saved_clock.h"
+#include "headless/saves/saved_edition.h"
 #include "headless/services.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -37,6 +38,7 @@ HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const 
     host_.Install<RewardEvents>();
     // First, so that the sections after it load at the time where the game stood.
     host_.Install<SavedClock>(host_.Install<SaveManager>(world), world);
+    host_.Install<SavedEdition>(host_.Get<SaveManager>(), world, constants);
     host_.Install<HeadlessGame>(world);
     host_.Install<LevelLoader>();
     host_.Install<StateMachine>(content);

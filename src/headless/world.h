@@ -29,6 +29,9 @@ struct World {
     SavedClockStart savedClockStart = SavedClockStart::FollowsMachine;
     /// The machine's calendar time, in seconds since 1970, which each save keeps beside the game's.
     std::function<double()> machineTime;
+    /// The machine's time that passed before this run and that its clock did not count, as a seed fixed it. Each save
+    /// keeps it, so that the next start whose clock follows the machine counts it.
+    double uncountedMachineTime = 0;
     /// Seeds the next run.
     std::uint64_t seed = 0;
     bool connected = true;

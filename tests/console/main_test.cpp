@@ -165,15 +165,21 @@ TEST(Main, TheReadmesTranscriptPlaysAgainWordForWordFromAPipe) {
     EXPECT_EQ(outcome.output.substr(first), transcript.text);
 }
 
+/// Runs the console in `folder` at a terminal, after the shell commands `setUp`, typing what the file "typed" holds;
+/// what the terminal showed.
+std::string RunAtTerminal(const TemporaryFolder& folder, std::string_view setUp, std::string_view arguments,
+                          int status = 0) {
+    const std::string command = "cd '" + folder.GetPath().string() + "' && script -qec \"" + std::string(setUp) +
+                                "'" QUARTERMILE_CONSOLE "' " + std::string(arguments) + "\" /dev/null <typed >out 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), status) << setUp << arguments;
+    return folder.Read("out");
+}
+
 TEST(Main, AtATerminalTheScreenFitsItsWidth) {
     const TemporaryFolder folder;
     folder.Write("typed", "tap career_btn\nquit\n");
-    const std::string game = "'" QUARTERMILE_CONSOLE "' --save game --seed 1 --skip-tutorials";
     const auto linesAt = [&](std::string_view setUp) {
-        const std::string command = "cd '" + folder.GetPath().string() + "' && script -qec \"" + std::string(setUp) +
-                                    game + "\" /dev/null <typed >out 2>&1";
-        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << setUp;
-        std::istringstream output(folder.Read("out"));
+        std::istringstream output(RunAtTerminal(folder, setUp, "--save game --seed 1 --skip-tutorials"));
         std::vector<std::string> lines;
         for (std::string line; std::getline(output, line, '\n');) lines.push_back(line.substr(0, line.find('\r')));
         return lines;
@@ -193,11 +199,7 @@ TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
     const TemporaryFolder folder;
     folder.Write("typed", "help\nwait a while\nquit\n");
     const auto linesOf = [&](std::string_view arguments, int status) {
-        const std::string command = "cd '" + folder.GetPath().string() +
-                                    "' && script -qec \"stty cols 60 && '" QUARTERMILE_CONSOLE "' " +
-                                    std::string(arguments) + "\" /dev/null <typed >out 2>&1";
-        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), status) << arguments;
-        std::istringstream output(folder.Read("out"));
+        std::istringstream output(RunAtTerminal(folder, "stty cols 60 && ", arguments, status));
         std::vector<std::string> lines;
         for (std::string line; std::getline(output, line, '\n');) {
             // What is typed ahead is echoed at once, so what a command prints follows the next prompt on its line.
@@ -220,9 +222,10 @@ TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
         int status;
         std::vector<std::string> told;
     } cases[] = {
-        {"--save kept --seed 1",
+        {"--save a-long-name-for-the-folder-in-which-this-game-is-kept --seed 1",
          0,
-         {"drive [well|badly] ride the race to the finish, or until a lesson waits for",
+         {"edition, kept in a-long-name-for-the-folder-in-which-this-game-is-kept. Type a line from the list, or help.",
+          "drive [well|badly] ride the race to the finish, or until a lesson waits for",
           "error: SECONDS must be a number from 0 to 3600, not \"a\"",
           "This tutorial step starts again next time, without what it has won; it is saved only once it is passed."}},
         {"--help", 0, {"Print each command and the screen after it, as at a terminal, also from"}},
@@ -232,6 +235,15 @@ TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
         const std::vector<std::string> lines = linesOf(arguments, status);
         for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << arguments << ": " << line;
         for (const std::string& text : told) EXPECT_THAT(joined(lines), HasSubstr(text)) << arguments;
+    }
+}
+
+TEST(Main, AtATerminalTheGreetingSaysWhichEditionPlaysAndWhereItsGameIsKept) {
+    const TemporaryFolder folder;
+    folder.Write("typed", "quit\n");
+    for (const std::string edition : {"freemium", "premium"}) {
+        const std::string shown = RunAtTerminal(folder, "", "--edition " + edition + " --save " + edition + "-game");
+        EXPECT_THAT(shown, HasSubstr("Quartermile, " + edition + " edition, kept in " + edition + "-game.\r\n"));
     }
 }
 
@@ -271,17 +283,22 @@ TEST(Main, AFreemiumGameKeptWhereAllGamesWereBeforeGoesOnInTheFreemiumFolder) {
         return std::filesystem::exists(games / edition / "profile.sav");
     };
 
-    EXPECT_EQ(keep(false), "") << "it is not the premium edition's";
+    EXPECT_EQ(keep(false).notice, "") << "it is not the premium edition's";
     EXPECT_FALSE(isKeptIn("premium"));
-    EXPECT_THAT(keep(true), HasSubstr("is now kept in " + (games / "freemium").string()));
+    KeptGame carried = keep(true);
+    EXPECT_THAT(carried.notice, HasSubstr("is now kept in " + (games / "freemium").string()));
     EXPECT_TRUE(isKeptIn("freemium"));
     EXPECT_FALSE(std::filesystem::exists(games / "profile.sav"));
-    EXPECT_EQ(keep(true), "") << "it is said once";
+    EXPECT_THAT([&] { SaveStorage::InFolder((games / "freemium").string()); },
+                testing::ThrowsMessage<SaveError>(HasSubstr("another game has the save folder")))
+        << "the folder is held from the move on, so that no other game takes it before this one";
+    carried.storage.reset();
+    EXPECT_EQ(keep(true).notice, "") << "it is said once";
     EXPECT_THAT(RunConsole(folder, "--save games/freemium --seed 1").output, HasSubstr("\"tutorial\":\"\""))
         << "the tutorials passed before stay passed";
 
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1").status, 0);
-    EXPECT_EQ(keep(true), "") << "a game the freemium folder holds is not replaced";
+    EXPECT_EQ(keep(true).notice, "") << "a game the freemium folder holds is not replaced";
     EXPECT_TRUE(std::filesystem::exists(games / "profile.sav"));
 }
 
@@ -291,13 +308,81 @@ TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderO
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
     const std::filesystem::path games = folder.GetPath() / "games";
     for (const std::filesystem::path& held : {games, games / "freemium"}) {
-        const FolderLock otherGame(held);
+        const std::unique_ptr<SaveStorage> otherGame = SaveStorage::InFolder(held.string());
         const std::map<std::string, std::string> files = FilesIn(folder, "games");
         Options options{.seed = 1};
         options.constants.SetFreemium(true);
         EXPECT_THAT([&] { KeepGameIn(games, options); },
                     testing::ThrowsMessage<SaveError>("another game has the save folder " + held.string() + " open"));
         EXPECT_EQ(FilesIn(folder, "games"), files) << held;
+    }
+}
+
+TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --edition premium --seed 1 --skip-tutorials").status, 0);
+    ASSERT_EQ(RunConsole(folder, "--save old --edition premium --seed 1 --skip-tutorials").status, 0);
+    const std::string premiumGame = folder.Read("games/profile.sav");
+    const std::string refusal =
+        "the save folder games holds a game of the premium edition, not of the freemium edition";
+
+    Json badValue = DecodeSave(premiumGame, "save").GetJson();
+    badValue["edition"] = "freemium";
+    badValue["equipment"]["bike"] = "no_such_bike";
+
+    const struct {
+        const char* place;
+        /// None when it is missing.
+        std::optional<std::string> latest;
+        /// Only as the game loads it, once it has taken the folder and made the file that it holds it by.
+        bool isFoundOnLoading;
+    } cases[] = {
+        {"in the save", premiumGame, false},
+        {"in the save before a damaged one", "quartermile-save 1 0\n{", false},
+        {"in the save before a missing one", std::nullopt, false},
+        {"in the save before one with a bad value", EncodeSave(badValue), true},
+    };
+    // A game copied from elsewhere, without the file that the game there held the folder by: none is made.
+    std::filesystem::remove(folder.GetPath() / "games" / kFolderLockName);
+    for (const auto& [place, latest, isFoundOnLoading] : cases) {
+        if (latest) {
+            folder.Write("games/profile.sav", *latest);
+        } else {
+            std::filesystem::remove(folder.GetPath() / "games/profile.sav");
+        }
+        folder.Write("games/profile.previous.sav", premiumGame);
+        if (isFoundOnLoading) folder.Write("games/" + std::string(kFolderLockName), "");
+        const std::map<std::string, std::string> files = FilesIn(folder, "games");
+        const Outcome refused = RunConsole(folder, "--save games --seed 1");
+        EXPECT_EQ(refused.status, 2) << place;
+        EXPECT_EQ(refused.output, "error: " + refusal + "\n") << place;
+        EXPECT_EQ(FilesIn(folder, "games"), files) << place;
+    }
+
+    // A game kept where all were before is a freemium one, unless it says otherwise.
+    const std::map<std::string, std::string> files = FilesIn(folder, "old");
+    Options options{.seed = 1};
+    options.constants.SetFreemium(true);
+    EXPECT_THAT([&] { KeepGameIn(folder.GetPath() / "old", options); },
+                testing::ThrowsMessage<SaveError>(HasSubstr("holds a game of the premium edition")));
+    EXPECT_EQ(FilesIn(folder, "old"), files) << "nothing moves";
+}
+
+TEST(Main, AGameSavedBeforeTheEditionWasMarkedPlaysOnInEitherAndIsMarkedByIt) {
+    const TemporaryFolder folder;
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
+    const auto sections = [&] { return DecodeSave(folder.Read("games/profile.sav"), "save").GetJson(); };
+    Json unmarked = sections();
+    ASSERT_EQ(unmarked.erase("edition"), 1u);
+
+    for (const std::string edition : {"freemium", "premium"}) {
+        folder.Write("games/profile.sav", EncodeSave(unmarked));
+        const Outcome outcome = RunConsole(folder, "--save games --edition " + edition);
+        EXPECT_EQ(outcome.status, 0) << edition;
+        EXPECT_THAT(outcome.output, HasSubstr("\"state\":\"Lobby\"")) << "the tutorials passed before stay passed";
+        EXPECT_EQ(sections()["edition"], edition);
     }
 }
 

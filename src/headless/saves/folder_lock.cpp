@@ -23,13 +23,10 @@ namespace fs = std::filesystem;
 }  // namespace
 
 FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw SaveError(Format("cannot use the save folder %s: %s", folder.string(), error.message()));
-
     // A lock of the open file, not of the process, so that two holders in one process are refused too. The file is
-    // never removed, as a game that had opened it before could then hold it while the next game holds a new one.
-    descriptor_ = ::open((folder / kFolderLockName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    // never removed, as a game that had opened it before could then hold it while the next game holds a new one. It is
+    // opened for writing, as where the system makes this lock of a lock on bytes, as on NFS, only a writer may hold it.
+    descriptor_ = ::open((folder / kFolderLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor_ < 0) CannotLock(folder, errno);
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
 

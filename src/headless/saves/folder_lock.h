@@ -12,8 +12,8 @@ inline constexpr std::string_view kFolderLockName = "game.lock";
 /// however it ends, so a killed game leaves nothing to clean up.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws `SaveError`, one that says so when another game holds the folder; then
-    /// nothing in the folder has changed.
+    /// The folder must be there. Throws `SaveError`, one that says so when another game holds the folder; then nothing
+    /// in the folder has changed.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

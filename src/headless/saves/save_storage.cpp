@@ -90,9 +90,16 @@ private:
     int descriptor_;
 };
 
+fs::path MadeFolder(fs::path folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw SaveError(Format("cannot use the save folder %s: %s", folder.string(), error.message()));
+    return folder;
+}
+
 class FolderStorage final : public SaveStorage {
 public:
-    explicit FolderStorage(fs::path folder) : folder_(std::move(folder)), lock_(folder_) {
+    explicit FolderStorage(fs::path folder) : folder_(MadeFolder(std::move(folder))), lock_(folder_) {
         // Permissions do not tell of a read-only disk; only trying does.
         WriteTemporary("");
         std::error_code error;

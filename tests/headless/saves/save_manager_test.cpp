@@ -2,13 +2,17 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "headless/saves/folder_lock.h"
 #include "headless/saves/save_file.h"
 #include "headless/world.h"
 #include "host/engine/content_error.h"
@@ -201,6 +205,25 @@ TEST_F(SaveManagerTest, AFolderThatCannotBeWrittenIsRefusedAtOnce) {
     for (const char* name : {"file", "file/saves", "blocked"}) {
         EXPECT_THAT([&] { SaveStorage::InFolder(PathOf(name)); }, ThrowsMessage<SaveError>(HasSubstr(name)));
     }
+}
+
+/// How this process has the file open: `O_RDONLY`, `O_WRONLY` or `O_RDWR`; none when it has not.
+std::optional<int> AccessTo(const fs::path& file) {
+    for (const fs::directory_entry& open : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (!fs::equivalent(open.path(), file, error)) continue;
+        std::ifstream info("/proc/self/fdinfo/" + open.path().filename().string());
+        for (std::string key, value; info >> key >> value;) {
+            if (key == "flags:") return std::stoi(value, nullptr, 8) & O_ACCMODE;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(SaveManagerTest, TheFolderIsHeldThroughItsLockFileOpenForWriting) {
+    // Where the system makes the lock of a whole file from a lock on its bytes, as on NFS, only a writer can hold it.
+    const std::unique_ptr<SaveStorage> storage = SaveStorage::InFolder(PathOf("new/saves"));
+    EXPECT_EQ(AccessTo(PathOf("new/saves") / kFolderLockName), O_RDWR);
 }
 
 TEST_F(SaveManagerTest, AnUnknownSectionIsCarriedAlong) {

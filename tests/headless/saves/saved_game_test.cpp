@@ -151,7 +151,7 @@ TEST_F(SavedGameTest, BadValuesAndDanglingIdsAreDamageWhateverTheChecksumSays) {
         {"/refuels/" + strangeBike, 0},
         {"/tutorials/0", "EnteredShop"},
         {"/clock/seconds", 4'000'000'000'000'000'000},
-        {"/clock/machineSeconds", -1},
+        {"/clock/machineSeconds", "noon"},
     };
     for (const auto& [place, value] : faults) {
         SCOPED_TRACE(place);
@@ -222,9 +222,12 @@ TEST_F(SavedGameTest, AKeptGameGoesOnByTheMachinesTimeSinceItsSaveUnlessASeedOrA
     startAfter(3600, 1);
     EXPECT_EQ(Now(), 1'800'000'060) << "a seed fixes the start of a new game only";
     Play("outside time 1000");
+    driver_->Restart();
+    startAfter(600, 1);
+    EXPECT_EQ(Now(), 1'800'001'060) << "nor does a second seed in a row";
 
     startAfter(86'400, {});
-    EXPECT_EQ(Now(), 1'800'001'060 + 86'400);
+    EXPECT_EQ(Now(), 1'800'001'060 + 3600 + 600 + 86'400) << "the time before the seeded starts counts now";
     Play("outside time 100000");
     const Timestamp ahead = Now();
     *machine += 500;
@@ -233,6 +236,74 @@ TEST_F(SavedGameTest, AKeptGameGoesOnByTheMachinesTimeSinceItsSaveUnlessASeedOrA
 
     startAfter(-7 * 86'400, {});
     EXPECT_EQ(Now(), ahead) << "a machine's clock that went back adds nothing";
+}
+
+class MachineClockTest : public SavedGameTest {
+protected:
+    MachineClockTest() {
+        options_.machineTime = [machine = machine_] { return *machine; };
+        options_.seed.reset();
+    }
+
+    /// Shared, as the game reads it once more when the fixture closes it.
+    std::shared_ptr<double> machine_ = std::make_shared<double>(1'800'000'000);
+};
+
+TEST_F(MachineClockTest, ASavedClockFollowsTheMachineFromTheTimeThatTheSaveGivesForIt) {
+    const struct {
+        Json clock;
+        Timestamp now;
+    } cases[] = {
+        {{{"seconds", 1'700'000'000}}, 1'800'000'000},
+        {{{"seconds", 1'900'000'000}}, 1'900'000'000},
+        {{{"seconds", 1'700'000'000}, {"machineSeconds", 1'799'999'000}}, 1'700'001'000},
+        {{{"seconds", 1'700'000'000}, {"machineSeconds", -1}}, 1'700'000'000},
+        {{{"seconds", 1'700'000'000}, {"machineSeconds", 253'402'300'800}}, 1'700'000'000},
+    };
+    for (const auto& [clock, now] : cases) {
+        SCOPED_TRACE(clock.dump());
+        driver_.reset();
+        Json sections = ReadSave();
+        sections["clock"] = clock;
+        folder_.Write(kSaveName, EncodeSave(sections));
+        Start();
+        EXPECT_THAT(driver_->GetWorld().notices, IsEmpty());
+        EXPECT_EQ(Now(), now);
+    }
+}
+
+TEST_F(MachineClockTest, AMachinesClockSetOutsideTheYearsOfASaveCountsNothingAndWhatIsSavedThenLoads) {
+    const auto startAt = [&](double machine) {
+        driver_.reset();
+        *machine_ = machine;
+        Start();
+    };
+    const struct {
+        double machine;
+        Timestamp newGame;
+    } cases[] = {{-86'400, 0}, {253'402'300'800, 253'402'300'799}, {1e300, 253'402'300'799}};
+    int round = 0;
+    for (const auto& [machine, newGame] : cases) {
+        SCOPED_TRACE(machine);
+        const std::string kept = (folder_.GetPath() / std::to_string(++round)).string();
+        options_.saveDirectory = kept;
+        startAt(1'800'000'000);
+        Play("wait 60");
+        const Timestamp stood = Now();
+        for (int start = 0; start < 2; ++start) {
+            startAt(machine);
+            EXPECT_THAT(driver_->GetWorld().notices, IsEmpty());
+            EXPECT_EQ(Now(), stood);
+        }
+        startAt(1'800'001'000);
+        EXPECT_EQ(Now(), 1'800'001'000) << "as from a save before the machine's time was kept";
+
+        options_.saveDirectory = kept + "-new";
+        startAt(machine);
+        EXPECT_EQ(Now(), newGame);
+        startAt(machine);
+        EXPECT_THAT(driver_->GetWorld().notices, IsEmpty());
+    }
 }
 
 }  // namespace
