@@ -46,9 +46,18 @@ private:
 
         // The payout has already counted this prize in. Only the prize that makes the count reach the need unlocks
         // the bike: a spare blueprint of a bike that is unlocked or owned announces nothing.
-        const bool reachedBefore = std::int64_t{count} - won.count >= need_;
+        const bool reachedBefore = std::int64_t{count} - CountWonBlueprints() >= need_;
         unlocksBike_ = IsBikeUnlocked() && !reachedBefore && !Profile().IsBikeObtained(bikeId_);
         if (unlocksBike_) PulseCountThenUnlock();
+    }
+
+    /// All the race's blueprints of the bike, of which the line shows the first.
+    std::int64_t CountWonBlueprints() const {
+        std::int64_t won = 0;
+        for (const Reward& item : CurrentRaceInfo().levelInfo.reward->items) {
+            if (item.type == Reward::Type::Blueprint && item.blueprint.bikeId == bikeId_) won += item.blueprint.count;
+        }
+        return won;
     }
 
     void PulseCountThenUnlock() {

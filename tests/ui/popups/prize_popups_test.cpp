@@ -253,6 +253,16 @@ TEST_F(PrizePopUpsTest, OnlyThePrizeThatCompletesABikeAnnouncesItHoweverItIsHurr
     }
 }
 
+TEST_F(PrizePopUpsTest, TwoItemsOfOneBikeThatTogetherCompleteItAnnounceIt) {
+    Start();
+    Profile().AddBlueprint({"flint", Need("flint") - 2});
+    WinAndGoOn(TrackType::Normal, {Blueprints("flint", 1), Blueprints("flint", 2)});
+    Play("wait 5");
+    EXPECT_EQ(State(), "NewBike");
+    EXPECT_EQ(Get<TextLabel>("bike_full_name")->GetText(),
+              GameData::GetInstance().GetBikeDisplayForBikeId("flint").fullName);
+}
+
 TEST_F(PrizePopUpsTest, ABikeOfTheAbsentContentPackIsOfferedAsADownload) {
     options_.constants.USE_DLC_MANAGER = true;
     options_.constants.dlcPreinstalled = false;
