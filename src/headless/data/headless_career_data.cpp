@@ -1,5 +1,10 @@
 #include "headless/data/headless_career_data.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "headless/content/content_folder.h"
 #include "headless/content/item_json.h"
 #include "headless/content/star_task_json.h"
@@ -8,6 +13,7 @@
 #include "host/engine/format.h"
 #include "host/engine/gcc_false_warnings.h"
 #include "host/engine/project_database.h"
+#include "host/services/game_data.h"
 
 namespace quartermile {
 namespace {
@@ -93,6 +99,38 @@ SeasonRules ReadRules(const DataReader& data, const DataReader& starTasks) {
     return rules;
 }
 
+using BlueprintsPaid = std::map<BikeId, std::int64_t, std::less<>>;
+
+void CountBlueprints(const RewardList& reward, BlueprintsPaid& paid) {
+    for (const Reward& item : reward.items) {
+        if (item.type == Reward::Type::Blueprint) paid[item.blueprint.bikeId] += item.blueprint.count;
+    }
+}
+
+/// A ladder race, a boss and a star pay once; a side job pays no blueprint. Blueprints beyond a bike's cost would
+/// each announce it again.
+void CheckBlueprintsPaid(const DataReader& seasons, const std::vector<SeasonData>& data,
+                         const std::vector<SeasonRules>& rules) {
+    BlueprintsPaid paid;
+    for (const SeasonData& season : data) {
+        for (const auto* tracks : {&season.ladderTracks, &season.bossTracks}) {
+            for (const TrackData& track : *tracks) CountBlueprints(track.reward, paid);
+        }
+    }
+    for (const SeasonRules& season : rules) {
+        CountBlueprints({season.starRewards}, paid);
+        if (season.starBlueprintChance == 0) continue;
+        const auto withGold = std::ranges::count(season.starRewards, Reward::Type::HardCurrency, &Reward::type);
+        paid[season.starBlueprint.bikeId] += withGold * season.starBlueprint.count;
+    }
+    for (const auto& [bike, count] : paid) {
+        if (const int cost = GameData::GetInstance().GetBlueprintCostForBike(bike); count > cost) {
+            seasons.Fail(Format("the career and the star tasks pay %s blueprints of the bike \"%s\", which costs %d",
+                                std::to_string(count), bike, cost));
+        }
+    }
+}
+
 }  // namespace
 
 HeadlessCareerData::HeadlessCareerData(const ContentFolder& content) {
@@ -100,10 +138,12 @@ HeadlessCareerData::HeadlessCareerData(const ContentFolder& content) {
     const DataReader starTasks = content.Read(kStarTasksFile);
     quotientEasy_ = career["easyRatingGap"].Int();
     quotientHard_ = career["hardRatingGap"].Int();
-    for (const DataReader& season : career["seasons"].Items(1)) {
+    const DataReader seasons = career["seasons"];
+    for (const DataReader& season : seasons.Items(1)) {
         seasons_.push_back(ReadSeason(season));
         rules_.push_back(ReadRules(season, starTasks));
     }
+    CheckBlueprintsPaid(seasons, seasons_, rules_);
 }
 
 SeasonData& HeadlessCareerData::GetSeason(int index) {

@@ -77,10 +77,10 @@ bool ProfileInventory::AddBlueprint(const Blueprint& blueprint) {
     const bool hadAll = HasAllBlueprints(blueprint.bikeId);
     int& count = blueprints_[blueprint.bikeId];
     count = SaturatingAdd(count, blueprint.count);
-    if (!HasAllBlueprints(blueprint.bikeId)) return false;
-    // Also for a spare blueprint, which brings up the new-bike popup again.
+    if (hadAll || !HasAllBlueprints(blueprint.bikeId)) return false;
+    // The new-bike popup presents this bike; a spare blueprint of another one paid after it leaves it so.
     lastCompletedBikeId_ = blueprint.bikeId;
-    return !hadAll;
+    return true;
 }
 
 const Chest& ProfileInventory::GetChest(int index) const {

@@ -1,6 +1,7 @@
 #include "ui/popups/blueprint_prize_popup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "host/engine/localizer.h"
 #include "host/services/build_constants.h"
@@ -38,12 +39,25 @@ private:
         const WidgetPtr tile = UI::CardFactory::CreateBlueprintCard(won)->root;
         AddItem(FrameCard(tile->GetId() + "_wrapper", tile));
 
-        const int shownCount = std::min(Profile().GetBlueprint(bikeId_).count, need_);
+        const int count = Profile().GetBlueprint(bikeId_).count;
         blueprintComment_->Require<TextLabel>("bp_quantity")
-            ->SetText(Localizer::GetInstance().GetFraction(shownCount, need_));
+            ->SetText(Localizer::GetInstance().GetFraction(std::min(count, need_), need_));
         AddItem(blueprintComment_);
 
-        if (IsBikeUnlocked()) PulseCountThenUnlock();
+        // The payout has already counted this prize in. Only the prize that makes the count reach the need unlocks
+        // the bike: a spare blueprint of a bike that is unlocked or owned announces nothing.
+        const bool reachedBefore = std::int64_t{count} - CountWonBlueprints() >= need_;
+        unlocksBike_ = IsBikeUnlocked() && !reachedBefore && !Profile().IsBikeObtained(bikeId_);
+        if (unlocksBike_) PulseCountThenUnlock();
+    }
+
+    /// All the race's blueprints of the bike, of which the line shows the first.
+    std::int64_t CountWonBlueprints() const {
+        std::int64_t won = 0;
+        for (const Reward& item : CurrentRaceInfo().levelInfo.reward->items) {
+            if (item.type == Reward::Type::Blueprint && item.blueprint.bikeId == bikeId_) won += item.blueprint.count;
+        }
+        return won;
     }
 
     void PulseCountThenUnlock() {
@@ -71,7 +85,7 @@ private:
     bool IsBikeUnlocked() const { return Profile().GetBlueprint(bikeId_).count >= need_; }
 
     void OnForwardButtonReleased() override {
-        if (!newBikePopUpShown_ && IsBikeUnlocked()) return TriggerBikeUnlockPopUp();
+        if (!newBikePopUpShown_ && unlocksBike_) return TriggerBikeUnlockPopUp();
         Continue();
     }
 
@@ -89,6 +103,7 @@ private:
 
     BikeId bikeId_;
     int need_ = 0;
+    bool unlocksBike_ = false;
     bool newBikePopUpShown_ = false;
 };
 

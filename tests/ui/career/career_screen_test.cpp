@@ -178,7 +178,11 @@ TEST_F(CareerScreenTest, AWonLadderAndBeatenBossesShowAsPassed) {
 TEST_F(CareerScreenTest, FiveBossesGetFivePointsOfWhichTheBeatenShow) {
     StartWithSeasons([](Json& seasons) {
         Json& bosses = seasons[0]["bosses"];
-        while (bosses.size() < 5) bosses.push_back(Json(bosses.back()));
+        // The copies pay coins in place of the blueprints of a bike that is already complete.
+        while (bosses.size() < 5) {
+            bosses.push_back(Json(bosses.back()));
+            bosses.back()["reward"][1] = {{"SoftCurrency", 100}};
+        }
     });
     SetProgress({.ladderWins = kAll, .bossWins = 3});
     OpenCareer();
@@ -239,6 +243,8 @@ TEST_F(CareerScreenTest, AStarsPrizeNeverShowsThatOfTheSeasonBefore) {
         seasons[0]["starRewards"][0] = {{"UpgradeCard", {{"subsystem", "Nitro"}, {"rarity", "Special"}, {"count", 3}}}};
         seasons[1]["starRewards"][0] = {{"HardCurrency", 5}};
         seasons[2]["starRewards"][0] = {{"Blueprint", seasons[2]["starBlueprint"]}};
+        // Both of the last two add a blueprint of the star tasks' bike, which one season less keeps within its cost.
+        seasons[3]["starBlueprintChance"] = 0;
     });
     for (int season = 0; season < 3; ++season) SetProgress({.ladderWins = kAll, .bossWins = kAll}, season);
 

@@ -218,19 +218,49 @@ TEST_F(PrizePopUpsTest, ABossWinLeadsThroughTheBlueprintToTheNewBike) {
     EXPECT_EQ(Session().menuSelectedBikeId, "burr");
 }
 
-TEST_F(PrizePopUpsTest, ASpareBlueprintPresentsItsOwnBikeOnceHoweverItIsHurried) {
+TEST_F(PrizePopUpsTest, OnlyThePrizeThatCompletesABikeAnnouncesItHoweverItIsHurried) {
     Start();
-    Profile().AddBlueprint({"burr", Need("burr")});
+    // Burr completes with this prize, and a spare of thistle comes after it.
     Profile().AddBlueprint({"thistle", Need("thistle")});
-    WinAndGoOn(TrackType::Normal, {Blueprints("burr", 1)});
+    WinAndGoOn(TrackType::Normal, {Blueprints("burr", Need("burr")), Blueprints("thistle", 1)});
     Play("tap forward_btn");
+    EXPECT_EQ(State(), "NewBike");
     EXPECT_EQ(Get<TextLabel>("bike_full_name")->GetText(),
               GameData::GetInstance().GetBikeDisplayForBikeId("burr").fullName);
-
     Play("tap close_btn; wait 5");
     EXPECT_EQ(State(), "BlueprintPrize");
     Play("back");
     EXPECT_EQ(State(), "Career");
+
+    struct Case {
+        const char* bike;
+        int held;
+        const char* why;
+    };
+    for (const Case& each : {Case{"burr", Need("burr"), "unlocked by an earlier prize"},
+                             Case{"thistle", Need("thistle") + 3, "unlocked, with spares"},
+                             Case{"flint", Need("flint") - 1, "owned already"}}) {
+        SCOPED_TRACE(each.why);
+        Start();
+        Profile().AddBike({.bikeId = "flint"});
+        Profile().AddBlueprint({each.bike, each.held});
+        WinAndGoOn(TrackType::Normal, {Blueprints(each.bike, 1)});
+        Play("wait 5");
+        EXPECT_EQ(State(), "BlueprintPrize");
+        EXPECT_FLOAT_EQ(Get<TransformBox>("bp_info/quantity")->GetScale().x, 1.0f);
+        Play("tap forward_btn");
+        EXPECT_EQ(State(), "Career");
+    }
+}
+
+TEST_F(PrizePopUpsTest, TwoItemsOfOneBikeThatTogetherCompleteItAnnounceIt) {
+    Start();
+    Profile().AddBlueprint({"flint", Need("flint") - 2});
+    WinAndGoOn(TrackType::Normal, {Blueprints("flint", 1), Blueprints("flint", 2)});
+    Play("wait 5");
+    EXPECT_EQ(State(), "NewBike");
+    EXPECT_EQ(Get<TextLabel>("bike_full_name")->GetText(),
+              GameData::GetInstance().GetBikeDisplayForBikeId("flint").fullName);
 }
 
 TEST_F(PrizePopUpsTest, ABikeOfTheAbsentContentPackIsOfferedAsADownload) {
