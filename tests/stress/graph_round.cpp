@@ -112,7 +112,8 @@ std::vector<Example> ReadExamples(const std::vector<std::string>& names) {
         Example example{.name = name, .text = text.str()};
         const std::string firstLine = example.text.substr(0, example.text.find('\n'));
         for (const std::string_view edition : {"freemium", "premium"}) {
-            if (firstLine.starts_with(kOptionsMark) && firstLine.find(Format("--edition %s", edition)) != std::string::npos) {
+            if (firstLine.starts_with(kOptionsMark) &&
+                firstLine.find(Format("--edition %s", edition)) != std::string::npos) {
                 example.edition = edition;
             }
         }
@@ -124,7 +125,9 @@ std::vector<Example> ReadExamples(const std::vector<std::string>& names) {
 /// The example as a script that plays in `edition` alone.
 std::string InEdition(const Example& example, std::string_view edition) {
     if (!example.edition.empty()) return example.text;
-    if (!example.text.starts_with(kOptionsMark)) return Format("%s --edition %s\n%s", kOptionsMark, edition, example.text);
+    if (!example.text.starts_with(kOptionsMark)) {
+        return Format("%s --edition %s\n%s", kOptionsMark, edition, example.text);
+    }
     return Format("%s --edition %s%s", kOptionsMark, edition, example.text.substr(kOptionsMark.size()));
 }
 
@@ -137,9 +140,9 @@ struct Ending {
 /// Runs the console as a player would, on `content`; the script's first line names the edition.
 Ending RunConsole(const fs::path& content, const std::string& script, const fs::path& work) {
     std::ofstream(work / "script.play") << script;
-    const std::string command = Format("exec '%s' --content '%s' '%s' </dev/null >/dev/null 2>'%s'",
-                                       QUARTERMILE_CONSOLE, content.string(), (work / "script.play").string(),
-                                       (work / "errors").string());
+    const std::string command =
+        Format("exec '%s' --content '%s' '%s' </dev/null >/dev/null 2>'%s'", QUARTERMILE_CONSOLE, content.string(),
+               (work / "script.play").string(), (work / "errors").string());
     const int status = std::system(command.c_str());
     std::ostringstream errors;
     errors << std::ifstream(work / "errors").rdbuf();
@@ -209,10 +212,10 @@ private:
     void Fail(const GraphVariant& variant, std::string_view edition, const std::string& script, const Ending& ending) {
         const std::scoped_lock lock(mutex_);
         ++report_.counts[Format("%s: faults", edition)];
-        report_.faults.push_back({Format("%s: %s (%s), status %d\n%s", variant.file, variant.change, edition,
-                                         ending.status, ending.errors),
-                                  script,
-                                  {{"content/" + variant.file, variant.text}}});
+        report_.faults.push_back(
+            {Format("%s: %s (%s), status %d\n%s", variant.file, variant.change, edition, ending.status, ending.errors),
+             script,
+             {{"content/" + variant.file, variant.text}}});
     }
 
     std::vector<GraphVariant> variants_;
@@ -269,8 +272,7 @@ Report SweepStateGraph(std::uint64_t seed, std::size_t count, const std::vector<
         for (const auto& entry : fs::directory_iterator(ExamplesFolder())) names.push_back(entry.path().filename());
         std::ranges::sort(names);
     }
-    Report report = GraphSweep(std::move(variants), ReadExamples(names)).Run();
-    return report;
+    return GraphSweep(std::move(variants), ReadExamples(names)).Run();
 }
 
 }  // namespace quartermile

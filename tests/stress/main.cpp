@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
     "usage: quartermile_stress freemium|premium|kills|damage|graph COUNT SEED FOLDER\n"
-    "Plays COUNT random actions, kills a saving game COUNT times, feeds it COUNT damaged inputs, or plays the examples\n"
+    "Plays COUNT random actions, kills a saving game COUNT times, feeds it COUNT damaged inputs, or plays the "
+    "examples\n"
     "on COUNT changed state graphs.\n"
     "What replays each fault is written to FOLDER.\n";
 

@@ -78,6 +78,13 @@ TEST(StressTest, ThePlayersOwnNameIsShownAsItStands) {
     EXPECT_EQ(ending.status, 0) << ending.errors;
 }
 
+TEST(StressTest, EveryChangedStateGraphIsRefusedAtTheStartOrPlayed) {
+    // A sample, on the examples that race the most; tools/stress plays every change on every example.
+    const Report report = SweepStateGraph(1, 10, {"pause.play", "replay-lessons.play"});
+    ExpectNoFault(report);
+    EXPECT_EQ(report.counts.at("freemium: played") + report.counts.at("freemium: refused at the start"), 10);
+}
+
 class RestartTest : public DailyTest {};
 
 TEST_F(RestartTest, ARestartMayPayWhatLeavingTheRacePays) {

@@ -83,8 +83,8 @@ void Watchman::WatchLevelUnloads() {
     listeners_.Clear();
     listeners_.Add<LevelClearingEvent>(Hosted<HostEvents>(), [this] {
         const PlayerProfile& profile = Profile();
-        afterUnload_ = Balances{profile.GetSoftCurrency(), profile.GetHardCurrency(),
-                                profile.GetBlackMarketCurrency(), profile.GetPrestige()};
+        afterUnload_ = Balances{profile.GetSoftCurrency(), profile.GetHardCurrency(), profile.GetBlackMarketCurrency(),
+                                profile.GetPrestige()};
     });
 }
 
