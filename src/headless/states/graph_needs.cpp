@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -12,6 +12,17 @@
 
 namespace quartermile {
 namespace {
+
+/// The levels that may be loaded as a state is entered: a state that loads none keeps the one of the state that it is
+/// entered from, or none before the first level.
+struct LevelsOnEntry {
+    bool none = false;
+    bool menu = false;
+    bool game = false;
+
+    bool IsOnlyGame() const { return game && !menu && !none; }
+    bool operator==(const LevelsOnEntry&) const = default;
+};
 
 using Names = std::initializer_list<std::string_view>;
 
@@ -89,6 +100,13 @@ const EmittedTrigger kEmittedTriggers[] = {
     {"Resume", {"ActionPhase"}},
     {"ToConfirmationDialog", {"Confirmation"}},
     {"ToWaitingDialog", {"Waiting"}},
+    {"Trigger.ContentDownloaded", {"BlueprintPrize", "Career", "Garage", "Lobby", "Profile", "Waiting"}},
+    {"Trigger.ToBMRefreshPopUp", {"BlackMarketRefresh"}},
+    {"Trigger.ToBlackMarket", {"BlackMarket"}},
+    {"Trigger.ToCredits", {"Credits"}},
+    {"Trigger.ToExitRace", {"ExitRace"}},
+    {"Trigger.ToRestartRaceConfirmation", {"RestartRace"}},
+    {"Trigger.ToSettings", {"Settings"}},
     {"TriggerFromCardsToBlackMarket", {"BlackMarket"}},
     {"TriggerFromCardsToShop", {"Shop"}},
     {"TriggerFromPreparationToActionPhase", {"Prerace"}},
@@ -184,6 +202,29 @@ constexpr std::string_view kListNames[] = {"onEnter", "onShown", "onLeave"};
     throw ContentError(Format("%s: %s", place, problem));
 }
 
+/// For every state that some move can enter.
+std::map<const State*, LevelsOnEntry> FindLevelsOnEntry(const StateGraph& graph) {
+    std::map<const State*, LevelsOnEntry> levels;
+    levels[graph.start] = graph.start->level ? OwnLevel(*graph.start) : LevelsOnEntry{.none = true};
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [trigger, moves] : graph.triggers) {
+            for (const Move& move : moves) {
+                if (!move.to || !move.to->exists) continue;
+                for (const auto& [from, fromLevels] : std::map(levels)) {
+                    if (!Starts(move, *from)) continue;
+                    const LevelsOnEntry into = move.to->level ? OwnLevel(*move.to) : fromLevels;
+                    const auto known = levels.find(move.to);
+                    if (known != levels.end() && Either(known->second, into) == known->second) continue;
+                    levels[move.to] = known == levels.end() ? into : Either(known->second, into);
+                    changed = true;
+                }
+            }
+        }
+    }
+    return levels;
+}
+
 void CheckNamedState(const StateGraph& graph, const NamedState& named,
                      const std::map<const State*, LevelsOnEntry>& levels) {
     const auto found = graph.states.find(named.name);
@@ -236,8 +277,9 @@ void CheckWhatBelongsToOneState(const StateGraph& graph) {
         // What works on the race must not run without it.
         if (each.race == Race::Free) continue;
         for (int list = 0; list < 3; ++list) {
-            for (const std::string_view action : NamedActionsOf(each, list))
+            for (const std::string_view action : NamedActionsOf(each, list)) {
                 ownerOfAction.try_emplace(action, each.name);
+            }
         }
     }
 
@@ -277,8 +319,13 @@ void CheckMoves(const StateGraph& graph) {
         }
         for (const Move& move : moves->second) {
             if (!move.to || Contains(emitted.to, move.to->name)) continue;
-            Refuse(move.place,
-                   Format("the game counts on \"%s\" to lead elsewhere than \"%s\"", emitted.name, move.to->name));
+            std::string targets;
+            for (const std::string_view target : emitted.to) {
+                targets += Format("%s\"%s\"", targets.empty() ? "" : " or ", target);
+            }
+            Refuse(move.place, targets.empty()
+                                   ? Format("the game counts on \"%s\" to enter no state", emitted.name)
+                                   : Format("the game counts on \"%s\" to lead to %s", emitted.name, targets));
         }
     }
     for (const auto& [trigger, moves] : graph.triggers) {
@@ -297,28 +344,6 @@ void CheckMoves(const StateGraph& graph) {
 }
 
 }  // namespace
-
-std::map<const State*, LevelsOnEntry> FindLevelsOnEntry(const StateGraph& graph) {
-    std::map<const State*, LevelsOnEntry> levels;
-    levels[graph.start] = graph.start->level ? OwnLevel(*graph.start) : LevelsOnEntry{.none = true};
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const auto& [trigger, moves] : graph.triggers) {
-            for (const Move& move : moves) {
-                if (!move.to || !move.to->exists) continue;
-                for (const auto& [from, fromLevels] : std::map(levels)) {
-                    if (!Starts(move, *from)) continue;
-                    const LevelsOnEntry into = move.to->level ? OwnLevel(*move.to) : fromLevels;
-                    const auto known = levels.find(move.to);
-                    if (known != levels.end() && Either(known->second, into) == known->second) continue;
-                    levels[move.to] = known == levels.end() ? into : Either(known->second, into);
-                    changed = true;
-                }
-            }
-        }
-    }
-    return levels;
-}
 
 void CheckGraphNeeds(const StateGraph& graph) {
     const std::map<const State*, LevelsOnEntry> levels = FindLevelsOnEntry(graph);

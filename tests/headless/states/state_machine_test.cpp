@@ -155,7 +155,7 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
         {"cheats.json", R"("cheats_to_chest_scene")", R"("cheats_to_chest")",
          R"(states: the game emits the trigger "cheats_to_chest_scene", which is missing)"},
         {"test.json", "", R"({"triggers": {"to_career": {"from": "Lobby", "to": "Garage"}}})",
-         R"(triggers.to_career: the game counts on "to_career" to lead elsewhere than "Garage")"},
+         R"(triggers.to_career: the game counts on "to_career" to lead to "Career")"},
         {"test.json", "", R"({"states": {"A": {"layout": "GamePausePopUp"}}})",
          R"(states.A: the layout "GamePausePopUp" belongs to another state)"},
         {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "to": "RaceOutcome"}}})",
