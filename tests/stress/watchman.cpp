@@ -34,7 +34,6 @@ void CheckWhatThePlayerSees(const Status& status) {
     screens.ForceLayout();
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     std::string text = " " + TextOf(*screens.GetRootWidget()) + " ";
-    QUARTERMILE_GCC_FALSE_WARNING_END
     // The player's names are shown as they stand, whatever they hold; only the game's own texts can be broken.
     const PlayerProfile& profile = Profile();
     for (const std::string& name : {profile.GetNickName(), profile.GetSocialName(), profile.GetGeneratedName()}) {
@@ -43,6 +42,7 @@ void CheckWhatThePlayerSees(const Status& status) {
             text.replace(at, name.size(), " ");
         }
     }
+    QUARTERMILE_GCC_FALSE_WARNING_END
     for (const std::string_view mark : kMarksOfABrokenText) {
         if (text.find(mark) == std::string::npos) continue;
         ChildProcess::Fail(Format("%s shows \"%s\":\n%s", status.state, mark, text));
