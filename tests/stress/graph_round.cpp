@@ -75,6 +75,12 @@ std::vector<Key> ListKeys(const std::vector<StatesFile>& files) {
                 add(file, pointer / "buttons", "button", name + ".buttons");
             }
         }
+        // The buttons that a file gives to states of other files, by a name or a group.
+        for (const auto& [selector, buttons] : (json.contains("buttons") ? json["buttons"] : none).items()) {
+            const auto pointer = OrderedJson::json_pointer("/buttons");
+            keys.push_back({file, pointer, selector, "buttons of a state", "buttons"});
+            if (buttons.is_object()) add(file, pointer / selector, "button", "buttons." + selector);
+        }
         for (const auto& [name, trigger] : (json.contains("triggers") ? json["triggers"] : none).items()) {
             const auto pointer = OrderedJson::json_pointer("/triggers") / name;
             if (!trigger.is_array()) add(file, pointer, "", name);

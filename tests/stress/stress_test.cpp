@@ -85,6 +85,26 @@ TEST(StressTest, EveryChangedStateGraphIsRefusedAtTheStartOrPlayed) {
     EXPECT_EQ(report.counts.at("freemium: played") + report.counts.at("freemium: refused at the start"), 10);
 }
 
+TEST(StressTest, TheChangedStateGraphsReachEveryPartOfAFile) {
+    const std::vector<GraphVariant> variants = StateGraphVariants();
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"states/race.json", R"(states "RaceOutcome" removed)"},
+        {"states/race.json", R"(triggers "to_raceOutcome" removed)"},
+        {"states/race.json", R"(ActionPhase: "level" removed)"},
+        {"states/race.json", R"(Prerace.buttons: "skip_btn" removed)"},
+        {"states/race.json", R"(to_raceOutcome: "to" is )"},
+        {"states/garage.json", R"(buttons: "RaceResults" removed)"},
+        {"states/garage.json", R"(buttons.RaceResults: "garage_btn" removed)"},
+        {"states/garage.json", R"(buttons.RaceResults: "garage_btn" is )"},
+    };
+    for (const auto& [file, change] : changes) {
+        EXPECT_TRUE(std::ranges::any_of(
+            variants,
+            [&](const GraphVariant& variant) { return variant.file == file && variant.change.starts_with(change); }))
+            << file << ": " << change;
+    }
+}
+
 class RestartTest : public DailyTest {};
 
 TEST_F(RestartTest, ARestartMayPayWhatLeavingTheRacePays) {
