@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "console/driver.h"
 #include "host/engine/format.h"
 #include "host/engine/layout_registry.h"
+#include "stress/kept_fault.h"
 #include "stress/rounds.h"
 
 namespace quartermile {
@@ -14,8 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
-    "usage: quartermile_stress freemium|premium|kills|damage COUNT SEED FOLDER\n"
-    "Plays COUNT random actions, kills a saving game COUNT times, or feeds it COUNT damaged inputs.\n"
+    "usage: quartermile_stress freemium|premium|kills|damage|graph COUNT SEED FOLDER\n"
+    "Plays COUNT random actions, kills a saving game COUNT times, feeds it COUNT damaged inputs, or plays the "
+    "examples\n"
+    "on COUNT changed state graphs.\n"
     "What replays each fault is written to FOLDER.\n";
 
 constexpr int kActionsPerGame = 2500;
@@ -25,28 +27,6 @@ DamageMix MixOf(int inputs) {
     DamageMix mix{.rawSaves = inputs / 4, .resealedSaves = inputs / 25, .contentFiles = inputs / 25};
     mix.consoleLines = inputs - mix.rawSaves - mix.resealedSaves - mix.contentFiles;
     return mix;
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-/// Answers with the command that replays the fault.
-std::string Keep(const Fault& fault, const fs::path& folder) {
-    fs::remove_all(folder);
-    WriteFile(folder / "replay.play", fault.script);
-    std::set<std::string> parts;
-    for (const auto& [path, bytes] : fault.files) {
-        const std::string part = path.substr(0, path.find('/'));
-        if (parts.insert(part).second && part == "content") {
-            fs::copy(DefaultContentDirectory(), folder / part, fs::copy_options::recursive);
-        }
-        WriteFile(folder / path, bytes);
-    }
-    std::string command = "tools/play";
-    for (const std::string& part : parts) command += Format(" --%s %s", part, (folder / part).string());
-    return Format("%s %s", command, (folder / "replay.play").string());
 }
 
 void PrintLayouts(const Report& report, bool freemium) {
@@ -70,6 +50,8 @@ int Run(std::string_view round, int count, std::uint64_t seed, const fs::path& f
         report = KillWhileSaving(seed, count);
     } else if (round == "damage") {
         report = FeedDamagedInputs(seed, MixOf(count));
+    } else if (round == "graph") {
+        report = SweepStateGraph(seed, static_cast<std::size_t>(count), {});
     } else {
         const int games = (count + kActionsPerGame - 1) / kActionsPerGame;
         report = PlayAtRandom(round == "freemium", seed, games, std::min(count, kActionsPerGame));
@@ -80,7 +62,7 @@ int Run(std::string_view round, int count, std::uint64_t seed, const fs::path& f
     std::cout << "faults: " << report.faults.size() << '\n';
     int number = 0;
     for (const Fault& fault : report.faults) {
-        std::cout << "\nFAULT " << fault.problem << Keep(fault, folder / Format("%s-%d", round, ++number)) << '\n';
+        std::cout << "\nFAULT " << fault.problem << KeepFault(fault, folder / Format("%s-%d", round, ++number)) << '\n';
     }
     return report.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -95,7 +77,7 @@ bool IsNumber(const std::string& word) {
 int main(int argc, char** argv) {
     using namespace quartermile;
     const std::vector<std::string> words(argv + 1, argv + argc);
-    const std::set<std::string> rounds{"freemium", "premium", "kills", "damage"};
+    const std::set<std::string> rounds{"freemium", "premium", "kills", "damage", "graph"};
     if (words.size() != 4 || !rounds.contains(words[0]) || !IsNumber(words[1]) || !IsNumber(words[2])) {
         std::cerr << kUsage;
         return 2;

@@ -42,4 +42,19 @@ struct DamageMix {
 
 Report FeedDamagedInputs(std::uint64_t seed, const DamageMix& mix);
 
+/// The shipped state graph with one change: a state, a trigger or one key of either removed, or a value swapped for
+/// another that the same key has elsewhere.
+struct GraphVariant {
+    std::string file;
+    std::string change;
+    std::string text;
+};
+
+/// Every variant, in a fixed order.
+std::vector<GraphVariant> StateGraphVariants();
+
+/// Starts the console on `count` of the variants, drawn by `seed` (all when there are no more), in both editions, and
+/// plays the examples named (all when none are) on each that starts.
+Report SweepStateGraph(std::uint64_t seed, std::size_t count, const std::vector<std::string>& examples);
+
 }  // namespace quartermile

@@ -1,8 +1,17 @@
 #include <csignal>
+#include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
+#include "headless/saves/save_file.h"
+#include "host/services/player_profile.h"
+#include "stress/kept_fault.h"
 #include "stress/recorded_game.h"
 #include "stress/rounds.h"
+#include "stress/watchman.h"
+#include "support/daily_test.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace quartermile {
 namespace {
@@ -40,6 +49,92 @@ TEST(StressTest, AGameKilledWhileSavingStartsFromAWholeSave) { ExpectNoFault(Kil
 
 TEST(StressTest, DamagedInputsAreRefusedOrPlayed) {
     ExpectNoFault(FeedDamagedInputs(1, {.consoleLines = 300, .rawSaves = 300, .resealedSaves = 5, .contentFiles = 5}));
+}
+
+/// A save of a game that has reached the lobby, with one value changed.
+std::string ChangedSave(const Options& options, const Json::json_pointer& place, const Json& value) {
+    const TemporaryFolder folder;
+    Options saving = options;
+    saving.saveDirectory = folder.GetPath();
+    { const Driver game(saving); }
+    const std::string save = folder.Read(kSaveName);
+    Json sections = Json::parse(save.substr(save.find('\n')));
+    sections[place] = value;
+    return EncodeSave(sections);
+}
+
+TEST(StressTest, ThePlayersOwnNameIsShownAsItStands) {
+    // As a damaged save may leave it, and the profile shows it.
+    const TemporaryFolder folder;
+    Options options{.seed = 1, .skipTutorials = true};
+    folder.Write(kSaveName, ChangedSave(options, Json::json_pointer("/profile/names/generated"), "%s%n"));
+    options.saveDirectory = folder.GetPath();
+    ChildProcess child([&](Journal& journal) {
+        RecordedGame game(journal, options);
+        game.Run("tap user_btn");
+        CheckWhatThePlayerSees(game.GetDriver().GetStatus());
+    });
+    const ChildProcess::Ending ending = child.Wait();
+    EXPECT_EQ(ending.status, 0) << ending.errors;
+}
+
+TEST(StressTest, EveryChangedStateGraphIsRefusedAtTheStartOrPlayed) {
+    // A sample, on the examples that race the most; tools/stress plays every change on every example.
+    const Report report = SweepStateGraph(1, 10, {"pause.play", "replay-lessons.play"});
+    ExpectNoFault(report);
+    EXPECT_EQ(report.counts.at("freemium: played") + report.counts.at("freemium: refused at the start"), 10);
+}
+
+TEST(StressTest, TheChangedStateGraphsReachEveryPartOfAFile) {
+    const std::vector<GraphVariant> variants = StateGraphVariants();
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"states/race.json", R"(states "RaceOutcome" removed)"},
+        {"states/race.json", R"(triggers "to_raceOutcome" removed)"},
+        {"states/race.json", R"(ActionPhase: "level" removed)"},
+        {"states/race.json", R"(Prerace.buttons: "skip_btn" removed)"},
+        {"states/race.json", R"(to_raceOutcome: "to" is )"},
+        {"states/garage.json", R"(buttons: "RaceResults" removed)"},
+        {"states/garage.json", R"(buttons.RaceResults: "garage_btn" removed)"},
+        {"states/garage.json", R"(buttons.RaceResults: "garage_btn" is )"},
+    };
+    for (const auto& [file, change] : changes) {
+        EXPECT_TRUE(std::ranges::any_of(
+            variants,
+            [&](const GraphVariant& variant) { return variant.file == file && variant.change.starts_with(change); }))
+            << file << ": " << change;
+    }
+}
+
+class RestartTest : public DailyTest {};
+
+TEST_F(RestartTest, ARestartMayPayWhatLeavingTheRacePays) {
+    // The opponent who can only lose is still on the track when the results come; its finish, as the race level
+    // unloads, completes the task.
+    Deal({{.id = "WinRacesWithMoreThan1SecondDifference", .reward = Gold(5), .neededExecutionCount = 1}});
+    Stage(TrackType::Normal, {}, true);
+    Ride();
+    ASSERT_EQ(State(), "RaceResults");
+    ASSERT_FALSE(Task(DailyTaskSlot::Career).IsCompleted());
+    const int hard = Profile().GetHardCurrency();
+
+    ChildProcess child([&](Journal&) {
+        Watchman watchman(driver_->GetStatus());
+        Play("restart");
+        if (Profile().GetHardCurrency() != hard + 5) ChildProcess::Fail("the restart did not pay the task");
+        watchman.Look("restart", driver_->GetStatus());
+    });
+    const ChildProcess::Ending ending = child.Wait();
+    EXPECT_EQ(ending.status, 0) << ending.errors;
+}
+
+TEST(StressTest, TheReplayOfAFaultWithASaveReplaysItAgain) {
+    const TemporaryFolder folder;
+    const Options options{.seed = 1, .skipTutorials = true};
+    const std::string save = ChangedSave(options, Json::json_pointer("/profile/names/generated"), "Kept");
+    const Fault fault{"", "# options: --seed 1 --skip-tutorials\ntap career_btn\n", {{"save/profile.sav", save}}};
+    const std::string command = KeepFault(fault, folder.GetPath() / "fault", QUARTERMILE_CONSOLE) + " >/dev/null";
+    for (int run = 0; run < 2; ++run) ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(folder.Read("fault/save/profile.sav"), save);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "stress/watchman.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "console/screen_text.h"
+#include "headless/host_events.h"
 #include "headless/saves/save_manager.h"
 #include "host/engine/format.h"
 #include "host/engine/gcc_false_warnings.h"
@@ -33,7 +33,15 @@ void CheckWhatThePlayerSees(const Status& status) {
     auto& screens = ScreenManager::GetInstance();
     screens.ForceLayout();
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
-    const std::string text = " " + TextOf(*screens.GetRootWidget()) + " ";
+    std::string text = " " + TextOf(*screens.GetRootWidget()) + " ";
+    // The player's names are shown as they stand, whatever they hold; only the game's own texts can be broken.
+    const PlayerProfile& profile = Profile();
+    for (const std::string& name : {profile.GetNickName(), profile.GetSocialName(), profile.GetGeneratedName()}) {
+        for (std::size_t at = name.empty() ? std::string::npos : text.find(name); at != std::string::npos;
+             at = text.find(name, at + 1)) {
+            text.replace(at, name.size(), " ");
+        }
+    }
     QUARTERMILE_GCC_FALSE_WARNING_END
     for (const std::string_view mark : kMarksOfABrokenText) {
         if (text.find(mark) == std::string::npos) continue;
@@ -49,6 +57,7 @@ void CheckNotices(World& world) {
 
 void Watchman::Look(std::string_view action, const Status& status) {
     if (action == "restart") CheckNothingIsLost(status);
+    WatchLevelUnloads();
     CheckWhatThePlayerSees(status);
     CheckWayOut(status);
     CheckGrowth(status);
@@ -60,8 +69,23 @@ void Watchman::Look(std::string_view action, const Status& status) {
 void Watchman::CheckNothingIsLost(const Status& status) const {
     // Only these may be given up: a step of the first-time tutorial, and a profile that is about to be replaced.
     if (!last_.tutorial.empty() || wasInDebugChestOfAStep_ || last_.state == "Waiting") return;
-    const auto balances = [](const Status& of) { return std::tie(of.soft, of.hard, of.market, of.prestige); };
-    if (balances(status) != balances(last_)) ChildProcess::Fail("a restart in " + last_.state + " changes a balance");
+    const auto balances = [](const Status& of) { return Balances{of.soft, of.hard, of.market, of.prestige}; };
+    // A restart leaves the race as the player would, and is paid what leaving pays as the level unloads, such as the
+    // daily task that the opponent's finish completes.
+    if (balances(status) != afterUnload_.value_or(balances(last_))) {
+        ChildProcess::Fail("a restart in " + last_.state + " changes a balance");
+    }
+}
+
+/// On the host of the game as it is now, which a restart replaces.
+void Watchman::WatchLevelUnloads() {
+    afterUnload_.reset();
+    listeners_.Clear();
+    listeners_.Add<LevelClearingEvent>(Hosted<HostEvents>(), [this] {
+        const PlayerProfile& profile = Profile();
+        afterUnload_ = Balances{profile.GetSoftCurrency(), profile.GetHardCurrency(), profile.GetBlackMarketCurrency(),
+                                profile.GetPrestige()};
+    });
 }
 
 void Watchman::CheckWayOut(const Status& status) {

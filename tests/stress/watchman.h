@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "console/driver.h"
+#include "host/engine/events.h"
 
 namespace quartermile {
 
@@ -20,7 +22,7 @@ void CheckNotices(World& world);
 /// something leaks.
 class Watchman {
 public:
-    explicit Watchman(Status start) : last_(std::move(start)) {}
+    explicit Watchman(Status start) : last_(std::move(start)) { WatchLevelUnloads(); }
 
     void Look(std::string_view action, const Status& status);
     /// The player has been in one place, or away from the lobby, for so long that it must now show a way out.
@@ -33,11 +35,24 @@ private:
         int timesBroken = 0;
     };
 
+    /// What a profile holds that a restart must keep.
+    struct Balances {
+        int soft = 0;
+        int hard = 0;
+        int market = 0;
+        int prestige = 0;
+        auto operator<=>(const Balances&) const = default;
+    };
+
     void CheckNothingIsLost(const Status& status) const;
+    void WatchLevelUnloads();
     void CheckWayOut(const Status& status);
     void CheckGrowth(const Status& status);
 
     Status last_;
+    /// As they stood when a level last finished unloading, in this action.
+    std::optional<Balances> afterUnload_;
+    ListenerGroup listeners_;
     bool wasInDebugChestOfAStep_ = false;
     std::set<std::string> tutorialPointsSeen_;
     int actionsInState_ = 0;

@@ -114,7 +114,7 @@ bool State::Matches(std::string_view selector) const {
 StateGraph::StateGraph(const ContentFolder& content)
     : StateGraph(content.ReadAll("states"), content.PathOf("states")) {}
 
-StateGraph::StateGraph(const std::vector<DataReader>& files, std::string_view folder) {
+StateGraph::StateGraph(const std::vector<DataReader>& files, std::string_view folder) : folder(folder) {
     for (const DataReader& file : files) {
         file.AllowOnly({"start", "states", "triggers", "buttons"});
         for (const auto& [name, data] : file.OptionalMembers("states")) {

@@ -64,6 +64,8 @@ struct StateGraph {
     /// The first move that fits is made.
     std::map<std::string, std::vector<Move>, std::less<>> triggers;
     const State* start = nullptr;
+    /// Where the files are, for what no one file holds.
+    std::string folder;
 };
 
 }  // namespace quartermile

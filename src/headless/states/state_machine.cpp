@@ -4,6 +4,7 @@
 
 #include "headless/host_events.h"
 #include "headless/level_loader.h"
+#include "headless/states/graph_needs.h"
 #include "host/engine/content_error.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/log.h"
@@ -49,6 +50,7 @@ void StateMachine::AddCondition(std::string name, std::function<bool()> conditio
 
 void StateMachine::Start() {
     CheckNames();
+    CheckGraphNeeds(graph_);
     Enter(*graph_.start, false);
     Settle();
 }

@@ -106,10 +106,10 @@ TEST_F(StateMachineTest, WhatAStateDoesNotAcceptIsDroppedAndAnUnknownNameIsAnErr
 }
 
 TEST_F(StateMachineTest, ARaceScreenWithoutARaceIsAnErrorThatNamesIt) {
+    // Content that asks for it is refused at the start; a host that is not so careful is stopped by the layout.
     for (const std::string layout : {"PreRaceInfoLayout", "GamePlay", "FinishPopUpCommon"}) {
-        StartWith(R"({"triggers": {"astray": {"from": "*", "to": "Astray"}}, "states": {"Astray": {"layout": ")" +
-                  layout + "\"}}}");
-        EXPECT_DEATH(Emit("astray"), layout + " is shown without a race");
+        EXPECT_THAT([&] { StartWith(R"({"states": {"Astray": {"layout": ")" + layout + "\"}}}"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("belongs to another state")));
     }
 }
 
@@ -126,6 +126,53 @@ TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
     for (const auto& [graph, problem] : cases) {
         EXPECT_THAT([&] { StartWith(graph); },
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("states/test.json"), HasSubstr(problem))));
+    }
+}
+
+TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
+    struct Change {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string problem;
+    };
+    const Change changes[] = {
+        {"race.json", R"("layout": "GamePlay", "level": "Game",)", R"("layout": "GamePlay",)",
+         R"(states.ActionPhase: the game needs this state to load the race: "level": "Game")"},
+        {"race.json", R"("layout": "GamePlay", )", "", R"(states.ActionPhase: the game needs this state to show)"},
+        {"pause.json", R"("onEnter": "pauseGame", )", "",
+         R"(states.Pause: the game needs "onEnter" to run "pauseGame")"},
+        {"career.json", R"("layout": "CareerLayout", "level": "Menu")", R"("layout": "CareerLayout", "level": "Game")",
+         "states.Career: only the race's own states load the race level"},
+        {"preparation.json", R"("onShown": "leavePreparation")", R"("onShown": ["leavePreparation", "fillResults"])",
+         R"(states.Preparation: "fillResults" belongs to the state "RaceResults")"},
+        {"results.json", R"({"from": "RaceOutcome", "if": "starTaskRace", "to": "StarTaskResult"})",
+         R"({"from": "RaceOutcome", "to": "StarTaskResult"})",
+         R"(triggers.to_raceResults[0]: a move into "StarTaskResult" must ask "if": "starTaskRace")"},
+        {"chests.json", R"({"from": "@prize", "if": "prizeIsDue", "do": "openNextPrize"})",
+         R"({"from": "@prize", "do": "openNextPrize"})",
+         R"(triggers.redirectToCareer[0]: a move that runs "openNextPrize" must ask "if": "prizeIsDue")"},
+        {"cheats.json", R"("cheats_to_chest_scene")", R"("cheats_to_chest")",
+         R"(states: the game emits the trigger "cheats_to_chest_scene", which is missing)"},
+        {"test.json", "", R"({"triggers": {"to_career": {"from": "Lobby", "to": "Garage"}}})",
+         R"(triggers.to_career: the game counts on "to_career" to lead to "Career")"},
+        {"test.json", "", R"({"states": {"A": {"layout": "GamePausePopUp"}}})",
+         R"(states.A: the layout "GamePausePopUp" belongs to another state)"},
+        {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "to": "RaceOutcome"}}})",
+         R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Lobby")"},
+    };
+    for (const Change& change : changes) {
+        content_.CopyShippedContent();
+        const std::string path = "states/" + change.file;
+        std::string text = change.from.empty() ? "" : content_.Read(path);
+        const std::size_t at = text.find(change.from);
+        ASSERT_NE(at, std::string::npos) << change.from;
+        content_.Write(path, text.replace(at, change.from.size(), change.to));
+        options_.contentDirectory = content_.GetPath();
+        const std::string place = change.problem.starts_with("states:") ? "" : path + ": ";
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<ContentError>(HasSubstr(place + change.problem)))
+            << change.file << ": " << change.to;
+        content_.Write(path, "{}");
     }
 }
 
