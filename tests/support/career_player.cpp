@@ -18,6 +18,8 @@ namespace {
 constexpr int kRacesBetweenRestarts = 6;
 constexpr int kMostAttempts = 60;
 constexpr int kMostAnswers = 100;
+/// Steps of a twentieth of a second that a ride by hand may take.
+constexpr int kMostSteps = 4000;
 
 const std::set<std::string> kMenus{"BlackMarket", "Career", "DailyTasks", "Garage",
                                    "Lobby",       "Shop",   "StarTasks",  "Upgrades"};
@@ -25,6 +27,12 @@ const std::set<std::string> kMenus{"BlackMarket", "Career", "DailyTasks", "Garag
 [[noreturn]] void GiveUp(std::string_view reason) { throw CommandError(Format("%s\n%s", reason, DescribeScreen())); }
 
 bool Mentions(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
+
+/// What a task that caps the nitro shots says after their number.
+std::string NitroLimit() {
+    const std::string text = Localize("STR_STAR_REQ_NITRO_LIM");
+    return text.substr(text.find("%d") + 2);
+}
 
 /// The path of the first control that can be tapped and passes the test; empty when there is none.
 std::string FindTarget(const std::function<bool(const Control&)>& test) {
@@ -87,12 +95,40 @@ void CareerPlayer::WorkOnStarTask(int season, const std::string& card) {
     TakeBestBike();
     if (!ObtainAllNamedIn(task)) return RideSideJob(season);
     OpenStarTasks(season);
-    TapFirst({card + "/equip_btn"});
-    if (!CanTap(card + "/garage_btn") && !IsShown(card + "/hard") && Race(card)) {
+    // The card does not say on which bike it asks for a trail or a level, so other bikes are tried after the best.
+    if (CanTap(card + "/garage_btn") && !Upgrade(sparesNitro) && !TryOnEveryBike(season, card, task, sparesNitro)) {
+        return RideSideJob(season);
+    }
+    OpenStarTasks(season);
+    if (TapFirst({card + "/equip_btn"})) Settle();
+    ridesByHand_ = Mentions(task, NitroLimit());
+    const bool won = !CanTap(card + "/garage_btn") && !IsShown(card + "/hard") && Race(card);
+    ridesByHand_ = false;
+    if (won) {
         attempts_ = 0;
     } else if (!Upgrade(sparesNitro)) {
         RideSideJob(season);
     }
+}
+
+bool CareerPlayer::TryOnEveryBike(int season, const std::string& card, const std::string& task, bool sparesNitro) {
+    OpenGarage("bikes_btn");
+    for (const std::string& bike : ListOffers()) {
+        OpenGarage("bikes_btn");
+        Select(bike);
+        if (CanTap("buy_free_btn") || CanTap("buy_soft_btn") || CanTap("buy_hard_btn")) continue;
+        if (!ObtainAllNamedIn(task)) break;
+        OpenStarTasks(season);
+        if (!CanTap(card + "/garage_btn")) return true;
+        if (Upgrade(sparesNitro)) {
+            OpenStarTasks(season);
+            if (!CanTap(card + "/garage_btn")) return true;
+        }
+    }
+    // Back on the bike that the task names, or the best.
+    TakeBestBike();
+    ObtainAllNamedIn(task);
+    return false;
 }
 
 bool CareerPlayer::Race(const std::string& panel) {
@@ -270,8 +306,31 @@ void CareerPlayer::Ride() {
     TapFirst({"skip_btn"});
     if (!Point().empty()) tutorialsMet_.insert(Point());
     TapFirst({"continue_btn"});
-    Play("drive");
+    if (ridesByHand_) {
+        RideByHand();
+    } else {
+        Play("drive");
+    }
     if (State() == "RaceOutcome") ++races_;
+}
+
+void CareerPlayer::RideByHand() {
+    // The throttle keeps the needle out of the red, the gears go up on the shift light, and the nitro stays unused.
+    const std::string perfect = Localize("STR_RPM_IDEAL");
+    const std::string tooHigh = Localize("STR_RPM_HIGH");
+    bool holds = false;
+    for (int steps = 0; steps < kMostSteps && (State() == "Prerace" || State() == "ActionPhase"); ++steps) {
+        if (IsShown("shift_light")) {
+            const std::string light = Text("shift_light");
+            if ((light != tooHigh) != holds && CanTap("acceleration_btn")) {
+                Play(holds ? "release acceleration_btn" : "hold acceleration_btn");
+                holds = !holds;
+            }
+            if (light == perfect) TapFirst({"shift_up_btn"});
+        }
+        Play("wait 0.05");
+    }
+    if (holds && CanTap("acceleration_btn")) Play("release acceleration_btn");
 }
 
 }  // namespace quartermile
