@@ -62,6 +62,10 @@ private:
     /// Selects the item and buys it if need be; false when it is too dear.
     bool Obtain(const std::string& item);
     bool ObtainAllNamedIn(const std::string& text);
+    /// Buys the smallest pack of gold in the shop so many times; false when the shop offers none.
+    bool BuyGold(int packs = 1);
+    /// Buys the dearest box in the shop, as the cards for an upgrade run out.
+    void OpenBox();
     void TakeBestBike();
     /// Raises every subsystem by one level where it can; false when there is none.
     bool Upgrade(bool sparesNitro = false);
@@ -70,6 +74,8 @@ private:
 
     bool won_ = false;
     bool ridesByHand_ = false;
+    /// Seconds that a ride by hand waits after the start before it opens the throttle.
+    double startDelay_ = 0;
     int racesAtRestart_ = 0;
     /// Steps taken since the last win that was not a side job.
     int attempts_ = 0;
