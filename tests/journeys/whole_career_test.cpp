@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "host/services/achievement_manager.h"
 #include "host/services/career_data.h"
+#include "host/services/game_data.h"
 #include "host/services/player_profile.h"
 #include "support/career_player.h"
 
@@ -12,13 +14,24 @@ namespace {
 using WholeCareerTest = CareerPlayer;
 IN_BOTH_EDITIONS(WholeCareerTest);
 
-// Every season is ridden without its star tasks, on what its bosses and coins bring.
+// Every season is ridden, and then its star tasks, on what its bosses, stars and coins bring.
 TEST_P(WholeCareerTest, ANewPlayerWinsEverySeasonAndEveryLevelOfTheSeasonsAchievement) {
     Start();
     PlayTo("");
     Restart();
+    // The first steps announce the bikes that they unlock; the career announces each of the others once.
+    std::multiset<std::string> unlockable;
+    const GameData& data = GameData::GetInstance();
+    for (const BikeData& bike : data.GetBikes()) {
+        if (data.GetBlueprintCostForBike(bike.bikeId) > 0 && !Profile().IsBikeUnlocked(bike.bikeId)) {
+            unlockable.insert(data.GetBikeDisplayForBikeId(bike.bikeId).fullName);
+        }
+    }
     const int seasons = CareerData::GetInstance().GetSeasonsCount();
-    for (int season = 0; season < seasons; ++season) WinSeason(season);
+    for (int season = 0; season < seasons; ++season) {
+        WinSeason(season);
+        WinStarTasks(season);
+    }
     Restart();
 
     for (int season = 0; season < seasons; ++season) {
@@ -32,8 +45,8 @@ TEST_P(WholeCareerTest, ANewPlayerWinsEverySeasonAndEveryLevelOfTheSeasonsAchiev
     EXPECT_EQ((*seasonsWon)->GetCurrentValue(), seasons);
     EXPECT_EQ((*seasonsWon)->GetCurrentLevel(), Achievement::kFinalLevel);
     EXPECT_EQ((*seasonsWon)->GetCurrentValue(), (*seasonsWon)->GetCurrentLevelRecord().endValue);
-    // No boss pays the blueprints of a bike that earlier bosses have completed.
-    EXPECT_EQ(std::set(bikesUnlocked_.begin(), bikesUnlocked_.end()).size(), bikesUnlocked_.size())
+    // Each bike that blueprints unlock is announced once, by the prize that completes it.
+    EXPECT_EQ(std::multiset(bikesUnlocked_.begin(), bikesUnlocked_.end()), unlockable)
         << testing::PrintToString(bikesUnlocked_);
     RecordProperty("figures",
                    Format("%d races, %d side jobs, %d refuels, %d restarts", races_, sideJobs_, refuels_, restarts_));

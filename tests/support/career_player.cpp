@@ -18,6 +18,8 @@ namespace {
 constexpr int kRacesBetweenRestarts = 6;
 constexpr int kMostAttempts = 60;
 constexpr int kMostAnswers = 100;
+/// Steps of a twentieth of a second that a ride by hand may take.
+constexpr int kMostSteps = 4000;
 
 const std::set<std::string> kMenus{"BlackMarket", "Career", "DailyTasks", "Garage",
                                    "Lobby",       "Shop",   "StarTasks",  "Upgrades"};
@@ -25,6 +27,18 @@ const std::set<std::string> kMenus{"BlackMarket", "Career", "DailyTasks", "Garag
 [[noreturn]] void GiveUp(std::string_view reason) { throw CommandError(Format("%s\n%s", reason, DescribeScreen())); }
 
 bool Mentions(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
+
+/// What a task that caps the nitro shots says after their number.
+std::string NitroLimit() {
+    const std::string text = Localize("STR_STAR_REQ_NITRO_LIM");
+    return text.substr(text.find("%d") + 2);
+}
+
+/// What a task that caps the lead at the line says before its number.
+std::string LeadLimit() {
+    const std::string text = Localize("STR_STAR_REQ_DIFFERENCE_LESS");
+    return text.substr(0, text.find('%'));
+}
 
 /// The path of the first control that can be tapped and passes the test; empty when there is none.
 std::string FindTarget(const std::function<bool(const Control&)>& test) {
@@ -63,6 +77,8 @@ void CareerPlayer::WinRace(int season, std::string_view selector) {
 
 void CareerPlayer::RideSideJob(int season) {
     if (++attempts_ > kMostAttempts) GiveUp("the side job does not pay for what is needed");
+    // Where the shop sells gold, the player keeps some, to cover coins short for fuel or an upgrade.
+    if (CanTap("shop_currency_btn")) BuyGold();
     TakeBestBike();
     OpenSeason(season);
     if (CanTap("side_job_race")) Choose("side_job_race");
@@ -87,12 +103,45 @@ void CareerPlayer::WorkOnStarTask(int season, const std::string& card) {
     TakeBestBike();
     if (!ObtainAllNamedIn(task)) return RideSideJob(season);
     OpenStarTasks(season);
-    TapFirst({card + "/equip_btn"});
-    if (!CanTap(card + "/garage_btn") && !IsShown(card + "/hard") && Race(card)) {
+    // The card does not say on which bike it asks for a trail or a level, so other bikes are tried after the best.
+    if (CanTap(card + "/garage_btn") && !Upgrade(sparesNitro) && !TryOnEveryBike(season, card, task, sparesNitro)) {
+        OpenBox();
+        return RideSideJob(season);
+    }
+    OpenStarTasks(season);
+    if (TapFirst({card + "/equip_btn"})) Settle();
+    // A task that caps the lead is ridden by hand, starting later after each lead that was too long.
+    const bool capsLead = Mentions(task, LeadLimit());
+    ridesByHand_ = capsLead || sparesNitro || Mentions(task, NitroLimit());
+    startDelay_ = capsLead ? 0.25 * attempts_ : 0;
+    const bool won = !CanTap(card + "/garage_btn") && !IsShown(card + "/hard") && Race(card);
+    ridesByHand_ = false;
+    if (won) {
         attempts_ = 0;
     } else if (!Upgrade(sparesNitro)) {
+        OpenBox();
         RideSideJob(season);
     }
+}
+
+bool CareerPlayer::TryOnEveryBike(int season, const std::string& card, const std::string& task, bool sparesNitro) {
+    OpenGarage("bikes_btn");
+    for (const std::string& bike : ListOffers()) {
+        OpenGarage("bikes_btn");
+        // A bike not yet owned may be the one the task means, and the player buys it when the coins allow.
+        if (!Obtain(bike)) continue;
+        if (!ObtainAllNamedIn(task)) break;
+        OpenStarTasks(season);
+        if (!CanTap(card + "/garage_btn")) return true;
+        if (Upgrade(sparesNitro)) {
+            OpenStarTasks(season);
+            if (!CanTap(card + "/garage_btn")) return true;
+        }
+    }
+    // Back on the bike that the task names, or the best.
+    TakeBestBike();
+    ObtainAllNamedIn(task);
+    return false;
 }
 
 bool CareerPlayer::Race(const std::string& panel) {
@@ -136,10 +185,34 @@ bool CareerPlayer::ObtainAllNamedIn(const std::string& text) {
     for (const char* tab : {"bikes_btn", "helmets_btn", "trails_btn"}) {
         OpenGarage(tab);
         for (const std::string& item : ListOffers()) {
-            if (Mentions(text, item) && !Obtain(item)) return false;
+            if (!Mentions(text, item) || Obtain(item)) continue;
+            // Short of gold for what the task names, the player buys a pack in the shop.
+            if (!CanTap("buy_hard_btn") || !BuyGold()) return false;
+            OpenGarage(tab);
+            if (!Obtain(item)) return false;
         }
     }
     return true;
+}
+
+bool CareerPlayer::BuyGold(int packs) {
+    // The shop's page of boxes leads to the gold by a tab, elsewhere the top bar does.
+    Choose(CanTap("hard_btn") ? "hard_btn" : "shop_currency_btn");
+    for (int pack = 0; pack < packs; ++pack) {
+        if (!CanTap("shop_item_1/buy_btn")) return false;
+        Choose("shop_item_1/buy_btn");
+    }
+    return true;
+}
+
+void CareerPlayer::OpenBox() {
+    Choose("shop_chests_btn");
+    // Boxes cost gold in one edition, which the player buys first; the dearest box holds legendary cards.
+    if (CanTap("shop_item_6/buy_btn")) {
+        if (!BuyGold(3)) return;
+        Choose("boxes_btn");
+    }
+    if (TapFirst({"shop_item_6/buy_btn", "shop_item_3/buy_btn"})) Settle();
 }
 
 void CareerPlayer::TakeBestBike() {
@@ -254,11 +327,14 @@ void CareerPlayer::AnswerScreen() {
     if (state == "NeedsToRefuel") {
         ++refuels_;
         Play("tap start_refuel_btn");
+        // Short of coins, the player covers them with gold.
+        if (State() == "NotEnoughSoftCurrency" && TapFirst({"cover_btn"})) driver_->RunFrames(2);
         if (!TapFirst({"refuel_now_btn"})) Play("outside time 1200");
     } else if (state == "ChestScene") {
         Play("tap Sensor; until ChestPrizePopUp; wait 5");
     } else if (state == "Shop" && TapFirst({"continue_btn", "back_btn", "buy_btn"})) {
     } else if (state == "BlackMarket" && TapFirst({"tips/Sensor", "card_btn"})) {
+    } else if (state == "NotEnoughSoftCurrency" && TapFirst({"cover_btn"})) {
     } else if (state == "BlackMarketSell") {
         Play("tap sell_btn; tap close_btn");
     } else if (!TapFirst({"ok_btn", "claim_btn", "continue_btn", "tips/Sensor", "close_btn", "forward_btn"})) {
@@ -270,8 +346,33 @@ void CareerPlayer::Ride() {
     TapFirst({"skip_btn"});
     if (!Point().empty()) tutorialsMet_.insert(Point());
     TapFirst({"continue_btn"});
-    Play("drive");
+    if (ridesByHand_) {
+        RideByHand();
+    } else {
+        Play("drive");
+    }
     if (State() == "RaceOutcome") ++races_;
+}
+
+void CareerPlayer::RideByHand() {
+    // The throttle keeps the needle out of the red, the gears go up on the shift light, and the nitro stays unused.
+    const std::string perfect = Localize("STR_RPM_IDEAL");
+    const std::string tooHigh = Localize("STR_RPM_HIGH");
+    bool holds = false;
+    int stepsRacing = 0;
+    for (int steps = 0; steps < kMostSteps && (State() == "Prerace" || State() == "ActionPhase"); ++steps) {
+        if (State() == "ActionPhase") ++stepsRacing;
+        if (IsShown("shift_light") && stepsRacing * 0.05 >= startDelay_) {
+            const std::string light = Text("shift_light");
+            if ((light != tooHigh) != holds && CanTap("acceleration_btn")) {
+                Play(holds ? "release acceleration_btn" : "hold acceleration_btn");
+                holds = !holds;
+            }
+            if (light == perfect) TapFirst({"shift_up_btn"});
+        }
+        Play("wait 0.05");
+    }
+    if (holds && CanTap("acceleration_btn")) Play("release acceleration_btn");
 }
 
 }  // namespace quartermile

@@ -39,6 +39,8 @@ private:
     void Settle();
     void AnswerScreen();
     void Ride();
+    /// Rides with the throttle and the gears alone, as a task that limits the nitro asks.
+    void RideByHand();
     bool TapFirst(std::initializer_list<std::string_view> paths);
 
     void OpenLobby();
@@ -50,6 +52,9 @@ private:
     bool Race(const std::string& panel);
     void RideSideJob(int season);
     void WorkOnStarTask(int season, const std::string& card);
+    /// Puts what the task names on each bike that the player owns, and upgrades it, as the card does not say which
+    /// bike it asks for; true when the card is then ready.
+    bool TryOnEveryBike(int season, const std::string& card, const std::string& task, bool sparesNitro);
 
     /// The names on the garage's tiles that are not locked.
     std::vector<std::string> ListOffers() const;
@@ -57,6 +62,10 @@ private:
     /// Selects the item and buys it if need be; false when it is too dear.
     bool Obtain(const std::string& item);
     bool ObtainAllNamedIn(const std::string& text);
+    /// Buys the smallest pack of gold in the shop so many times; false when the shop offers none.
+    bool BuyGold(int packs = 1);
+    /// Buys the dearest box in the shop, as the cards for an upgrade run out.
+    void OpenBox();
     void TakeBestBike();
     /// Raises every subsystem by one level where it can; false when there is none.
     bool Upgrade(bool sparesNitro = false);
@@ -64,6 +73,9 @@ private:
     int Number(std::string_view path) const { return std::stoi(Text(path)); }
 
     bool won_ = false;
+    bool ridesByHand_ = false;
+    /// Seconds that a ride by hand waits after the start before it opens the throttle.
+    double startDelay_ = 0;
     int racesAtRestart_ = 0;
     /// Steps taken since the last win that was not a side job.
     int attempts_ = 0;
