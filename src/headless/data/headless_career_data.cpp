@@ -82,8 +82,15 @@ void ReadStarRules(const DataReader& season, const DataReader& starTasks, Season
     if (const int stars = CountAll(rules.starTaskCounts); stars != std::ssize(rules.starRewards)) {
         rewards.Fail(Format("expected one reward for each of the %d star tasks", stars));
     }
-    rules.starBlueprint = ReadBlueprint(season["starBlueprint"]);
-    if (const auto chance = season.Find("starBlueprintChance")) rules.starBlueprintChance = chance->Float(0, 1);
+    const auto blueprint = season.Find("starBlueprint");
+    const auto chance = season.Find("starBlueprintChance");
+    if (!blueprint) {
+        if (chance) chance->Fail("the season's stars bring no blueprint");
+        rules.starBlueprintChance = 0;
+        return;
+    }
+    rules.starBlueprint = ReadBlueprint(*blueprint);
+    if (chance) rules.starBlueprintChance = chance->Float(0, 1);
 }
 
 SeasonRules ReadRules(const DataReader& data, const DataReader& starTasks) {

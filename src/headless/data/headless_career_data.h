@@ -23,6 +23,9 @@ struct SeasonRules {
     /// Comes, by that chance, with each star whose reward is hard currency.
     Blueprint starBlueprint;
     float starBlueprintChance = 1;
+
+    /// What the stars can bring besides their rewards: no bike when the chance is 0.
+    Blueprint BroughtByStars() const { return starBlueprintChance > 0 ? starBlueprint : Blueprint{}; }
 };
 
 /// The seasons of data/career.json.

@@ -40,7 +40,7 @@ std::optional<int> HeadlessRewardsHelper::GetBikeStarTaskUnlockSeasonIdx(std::st
     std::optional<int> found;
     for (int index = 0; index < career.GetSeasonsCount(); ++index) {
         const SeasonRules& rules = career.GetSeasonRules(index);
-        if (rules.starBlueprint.bikeId != bikeId && !HoldsBlueprint(rules.starRewards, bikeId)) continue;
+        if (rules.BroughtByStars().bikeId != bikeId && !HoldsBlueprint(rules.starRewards, bikeId)) continue;
         found = index;
         if (CountAll(HostedProfile().GetSeasonTally(index).stars) < std::ssize(rules.starRewards)) break;
     }

@@ -53,7 +53,7 @@ progress::Season DeriveSeason(int seasonIndex, const SeasonTally& tally, bool op
     progress::Season season{.state = StateOf(tally, limits, open),
                             .sideJob = {tally.sideJobWins, rules.racesForPriceCount},
                             .starTasks = {seasonIndex, tally.stars, limits.stars, rules.starRewards,
-                                          rules.starBlueprint, rules.starBlueprintChance}};
+                                          rules.BroughtByStars(), rules.starBlueprintChance}};
     const bool playable = season.state != SeasonState::Locked;
 
     for (int race = 0; race < limits.ladderWins; ++race) {

@@ -40,6 +40,7 @@ struct StarTasks {
 
     /// The reward of the next star; with all won, that of the last.
     const Reward& GetActualReward() const;
+    /// The blueprint that the stars can bring besides their rewards; no bike when they bring none.
     const Blueprint& GetActualBlueprint() const { return blueprint; }
     /// 0 to 1. Only a star that pays hard currency can bring the blueprint.
     float GetActualBlueprintDropChance() const;

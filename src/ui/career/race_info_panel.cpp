@@ -95,8 +95,10 @@ void MarkPoints(const Widget& row, const std::array<const char*, 3>& ids, int cu
     }
 }
 
-void UpdateStarTaskBlueprint(const Widget& container, const Blueprint& blueprint) {
-    FillBlueprintBox(container, blueprint);
+/// A season whose stars bring no blueprint shows none.
+void UpdateStarTaskBlueprint(Widget& container, const Blueprint& blueprint) {
+    container.SetVisible(!blueprint.bikeId.empty());
+    if (!blueprint.bikeId.empty()) FillBlueprintBox(container, blueprint);
 }
 
 }  // namespace

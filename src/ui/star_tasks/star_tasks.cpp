@@ -67,8 +67,7 @@ private:
             case Reward::Type::HardCurrency:
                 kept = hardBox;
                 ShowCount(*hardBox, "quantity", actualReward.currencyAmount);
-                FillBlueprintBox(*hardBox->Require("blueprint"), actualBlueprint);
-                ShowCount(*hardBox->Require("blueprint"), "number", actualBlueprint.count);
+                ShowStarBlueprint(*hardBox->Require("blueprint"), actualBlueprint);
                 break;
             case Reward::Type::UpgradeCard:
                 kept = cardBox;
@@ -92,6 +91,14 @@ private:
         rarityBox->Require("num_cont")->SetVisible(false);
         listeners_.Add<ButtonBoxReleasedEvent>(*rarityBox->Require("card_btn"),
                                                [card] { UI::ShowUpgradeCardInfo(card); });
+    }
+
+    /// A season whose stars bring no blueprint shows none.
+    static void ShowStarBlueprint(Widget& part, const Blueprint& blueprint) {
+        part.SetVisible(!blueprint.bikeId.empty());
+        if (blueprint.bikeId.empty()) return;
+        FillBlueprintBox(part, blueprint);
+        ShowCount(part, "number", blueprint.count);
     }
 
     static void ShowBlueprintPrize(const Widget& box, const Blueprint& blueprint) {

@@ -242,21 +242,27 @@ TEST_F(CareerScreenTest, AStarsPrizeNeverShowsThatOfTheSeasonBefore) {
     StartWithSeasons([](Json& seasons) {
         seasons[0]["starRewards"][0] = {{"UpgradeCard", {{"subsystem", "Nitro"}, {"rarity", "Special"}, {"count", 3}}}};
         seasons[1]["starRewards"][0] = {{"HardCurrency", 5}};
-        seasons[2]["starRewards"][0] = {{"Blueprint", seasons[2]["starBlueprint"]}};
-        // Both of the last two add a blueprint of the star tasks' bike, which one season less keeps within its cost.
-        seasons[3]["starBlueprintChance"] = 0;
+        // The third season's first star takes over the blueprints of the second season's stars.
+        seasons[2]["starRewards"][0] = seasons[1]["starRewards"][7];
+        seasons[1]["starRewards"][7] = {{"SoftCurrency", 100}};
+        seasons[2]["starBlueprint"] = seasons[0]["starBlueprint"];
+        seasons[2]["starBlueprintChance"] = 0;
     });
     for (int season = 0; season < 3; ++season) SetProgress({.ladderWins = kAll, .bossWins = kAll}, season);
 
-    Play("tap career_btn; tap next_btn");
-    EXPECT_FALSE(IsShown("card_reward") || IsShown("currency_reward"));
+    // Only the first season's stars bring a blueprint besides their prizes: the third's never drops.
+    Play("tap career_btn");
+    EXPECT_TRUE(IsShown("opened_star_tasks/info/blueprint"));
+    Play("tap next_btn");
+    EXPECT_FALSE(IsShown("card_reward") || IsShown("currency_reward") || IsShown("opened_star_tasks/info/blueprint"));
     Play("tap next_btn");
     EXPECT_TRUE(IsShown("opened_star_tasks/card_reward/blueprint"));
-    EXPECT_FALSE(IsShown("card_special"));
+    EXPECT_FALSE(IsShown("card_special") || IsShown("opened_star_tasks/info/blueprint"));
 
     Play("tap prev_btn; tap prev_btn");
     EXPECT_EQ(Text("opened_star_tasks/card_reward/quantity"), "3");
     EXPECT_FALSE(IsShown("card_reward/blueprint") || IsShown("card_normal"));
+    EXPECT_TRUE(IsShown("opened_star_tasks/info/blueprint"));
     Play("tap card_special/card_btn");
     EXPECT_EQ(Session().selectedUpgradeCard, Profile().GetSeason(0).GetStarTask().GetActualReward().card);
     EXPECT_EQ(CountLogged("[STATE] Trigger show_upgrade_card_info"), 1);

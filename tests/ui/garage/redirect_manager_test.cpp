@@ -9,6 +9,7 @@
 #include "host/engine/format.h"
 #include "host/engine/localizer.h"
 #include "host/services/game_session.h"
+#include "support/temporary_folder.h"
 #include "ui/garage/garage_test.h"
 
 namespace quartermile {
@@ -46,15 +47,25 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
 }
 
 TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
+    // At first only the stars of the second season pay the Apogee, and none of the bosses.
+    TemporaryFolder content;
+    content.CopyShippedContent();
+    nlohmann::json career = nlohmann::json::parse(content.Read("data/career.json"));
+    for (nlohmann::json& season : career["seasons"]) {
+        for (nlohmann::json& boss : season["bosses"]) {
+            nlohmann::json kept = nlohmann::json::array();
+            for (const nlohmann::json& item : boss["reward"]) {
+                if (item.value("/Blueprint/bike"_json_pointer, "") != "apogee") kept.push_back(item);
+            }
+            boss["reward"] = kept;
+        }
+    }
+    career["seasons"][1]["starBlueprint"] = {{"bike", "apogee"}, {"count", 3}};
+    content.Write("data/career.json", career.dump());
+    options_.contentDirectory = content.GetPath();
     Start();
     const int starsOfSeason = static_cast<int>(Hosted<HeadlessCareerData>().GetSeasonRules(0).starRewards.size());
     HostedProfile().SetSeasonTally(0, {.stars = {{starsOfSeason, starsOfSeason, starsOfSeason}}});
-    // At first only the stars pay the Apogee.
-    for (int season = 0; season < CareerData::GetInstance().GetSeasonsCount(); ++season) {
-        for (TrackData& boss : CareerData::GetInstance().GetSeason(season).bossTracks) {
-            std::erase_if(boss.reward.items, [](const Reward& item) { return item.blueprint.bikeId == "apogee"; });
-        }
-    }
     Enter();
     Select("apogee");
     EXPECT_EQ(Text("redirect_btn"), Localize("STR_REDIRECT_STAR_TASKS"));

@@ -17,6 +17,12 @@ protected:
         for (const NitroEffectData& trail : data.GetNitroEffects()) Profile().AddNitroEffect(trail.nitroEffectId);
     }
 
+    static void Collect(const RewardList& rewards) {
+        for (const Reward& reward : rewards.items) {
+            if (reward.type == Reward::Type::Blueprint) Profile().AddBlueprint(reward.blueprint);
+        }
+    }
+
     /// Raises the lowest subsystem; false when there is none left. `drive` fires whatever nitro the bike has, so a
     /// task that limits nitro is ridden without.
     static bool Upgrade(const BikeId& bike, const StarTask& task) {
@@ -96,21 +102,33 @@ TEST_F(ShippedStarTasksTest, BetweenThemTheyUseEveryKindAndNoOther) {
 
 // The premium edition has no other source of blueprints.
 TEST_F(ShippedStarTasksTest, WithTheBossesTheyUnlockEveryBike) {
-    const auto collect = [](const RewardList& rewards) {
-        for (const Reward& reward : rewards.items) {
-            if (reward.type == Reward::Type::Blueprint) Profile().AddBlueprint(reward.blueprint);
-        }
-    };
     for (int season = 0; season < CareerData::GetInstance().GetSeasonsCount(); ++season) {
-        for (const TrackData& boss : Season(season).bossTracks) collect(boss.reward);
+        for (const TrackData& boss : Season(season).bossTracks) Collect(boss.reward);
         progress::StarTasks stars = Stars(season);
         for (int& won = stars.completed[StarTaskSlot::Skill]; won < CountAll(stars.total); ++won) {
             const bool isSure = stars.GetActualBlueprintDropChance() == 1;
-            collect(isSure ? stars.GetActualRewardWithBlueprint() : RewardList{{stars.GetActualReward()}});
+            Collect(isSure ? stars.GetActualRewardWithBlueprint() : RewardList{{stars.GetActualReward()}});
         }
     }
     for (const BikeData& bike : GameData::GetInstance().GetBikes()) {
         EXPECT_TRUE(Profile().IsBikeUnlocked(bike.bikeId)) << bike.bikeId;
+    }
+}
+
+// A player who skips the star tasks has, when a season's star tasks open, each bike that they ask for.
+TEST_F(ShippedStarTasksTest, TheBossesAloneUnlockTheBikesThatTheStarTasksAskFor) {
+    Start(Edition::Premium);
+    OwnEverything();
+    for (int season = 0; season < CareerData::GetInstance().GetSeasonsCount(); ++season) {
+        for (const TrackData& boss : Season(season).bossTracks) Collect(boss.reward);
+        for (const StarTaskSlot slot : kStarTaskSlots) {
+            for (const StarTaskPtr& task : StarTaskManager::GetInstance().GetSet(season).GetTasks(slot)) {
+                for (const auto& requirement : task->GetRequirements()) requirement->Equip();
+                const BikeId& bike = Session().playerBikeId;
+                EXPECT_GE(Profile().GetBlueprint(bike).count, GameData::GetInstance().GetBlueprintCostForBike(bike))
+                    << Format("season %d: %s", season, bike);
+            }
+        }
     }
 }
 

@@ -175,6 +175,9 @@ TEST_F(StarTasksScreenTest, ThePrizeLineAndTheListFollowTheStarsWon) {
     OpenStarTasks({{2, 1, 1}});
     EXPECT_THAT(Text("prize_hard_blueprint"),
                 testing::AllOf(HasSubstr("x7"), HasSubstr(name(Stars().blueprint.bikeId))));
+    // The second season's stars bring no blueprint, so its gold comes alone.
+    OpenStarTasks({{2, 0, 0}}, 1);
+    EXPECT_EQ(Text("prize_hard_blueprint"), "x10 gold");
 
     OpenStarTasks({{1, 1, 0}});
     EXPECT_THAT(ShownIn("prize_card"), ElementsAre("quantity", "card_legendary"));
