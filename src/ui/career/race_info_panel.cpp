@@ -95,10 +95,8 @@ void MarkPoints(const Widget& row, const std::array<const char*, 3>& ids, int cu
     }
 }
 
-/// A season whose stars bring no blueprint shows none.
-void UpdateStarTaskBlueprint(Widget& container, const Blueprint& blueprint) {
-    container.SetVisible(!blueprint.bikeId.empty());
-    if (!blueprint.bikeId.empty()) FillBlueprintBox(container, blueprint);
+void UpdateStarTaskBlueprint(const Widget& container, const Blueprint& blueprint) {
+    FillBlueprintBox(container, blueprint);
 }
 
 }  // namespace
@@ -195,7 +193,10 @@ void RaceInfoPanel::UpdateStarTasksInfo(const StarTasksWidget& starTasks) {
     MarkPoints(*state.Require("star_tasks_progress"), kStarTaskPoints, completed % int{kStarTaskPoints.size()});
     UpdateStarTaskReward(*state.Require("one_reward"), starTasks.actualReward);
     state.Require("two_rewards")->SetVisible(false);
-    UpdateStarTaskBlueprint(*state.RequireChild("info")->Require("blueprint"), starTasks.actualBlueprint);
+    // A season whose stars bring no blueprint shows neither the blueprint nor the caption that names its stars.
+    const WidgetPtr info = state.RequireChild("info");
+    info->SetVisible(!starTasks.actualBlueprint.bikeId.empty());
+    if (info->IsVisible()) UpdateStarTaskBlueprint(*info->Require("blueprint"), starTasks.actualBlueprint);
 }
 
 WidgetPtr RaceInfoPanel::ShowOpenRace(const TrackData& track, std::string_view nameKey) const {

@@ -252,17 +252,17 @@ TEST_F(CareerScreenTest, AStarsPrizeNeverShowsThatOfTheSeasonBefore) {
 
     // Only the first season's stars bring a blueprint besides their prizes: the third's never drops.
     Play("tap career_btn");
-    EXPECT_TRUE(IsShown("opened_star_tasks/info/blueprint"));
+    EXPECT_TRUE(IsShown("opened_star_tasks/info"));
     Play("tap next_btn");
-    EXPECT_FALSE(IsShown("card_reward") || IsShown("currency_reward") || IsShown("opened_star_tasks/info/blueprint"));
+    EXPECT_FALSE(IsShown("card_reward") || IsShown("currency_reward") || IsShown("opened_star_tasks/info"));
     Play("tap next_btn");
     EXPECT_TRUE(IsShown("opened_star_tasks/card_reward/blueprint"));
-    EXPECT_FALSE(IsShown("card_special") || IsShown("opened_star_tasks/info/blueprint"));
+    EXPECT_FALSE(IsShown("card_special") || IsShown("opened_star_tasks/info"));
 
     Play("tap prev_btn; tap prev_btn");
     EXPECT_EQ(Text("opened_star_tasks/card_reward/quantity"), "3");
     EXPECT_FALSE(IsShown("card_reward/blueprint") || IsShown("card_normal"));
-    EXPECT_TRUE(IsShown("opened_star_tasks/info/blueprint"));
+    EXPECT_TRUE(IsShown("opened_star_tasks/info"));
     Play("tap card_special/card_btn");
     EXPECT_EQ(Session().selectedUpgradeCard, Profile().GetSeason(0).GetStarTask().GetActualReward().card);
     EXPECT_EQ(CountLogged("[STATE] Trigger show_upgrade_card_info"), 1);
