@@ -47,7 +47,8 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
 }
 
 TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
-    // At first only the stars of the second season pay the Apogee, and none of the bosses.
+    // At first only the stars of the third season pay the Apogee, and none of the bosses: those of the second name it
+    // but never bring it.
     TemporaryFolder content;
     content.CopyShippedContent();
     nlohmann::json career = nlohmann::json::parse(content.Read("data/career.json"));
@@ -61,6 +62,8 @@ TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
         }
     }
     career["seasons"][1]["starBlueprint"] = {{"bike", "apogee"}, {"count", 3}};
+    career["seasons"][1]["starBlueprintChance"] = 0;
+    career["seasons"][2]["starBlueprint"] = {{"bike", "apogee"}, {"count", 3}};
     content.Write("data/career.json", career.dump());
     options_.contentDirectory = content.GetPath();
     Start();
@@ -70,13 +73,13 @@ TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
     Select("apogee");
     EXPECT_EQ(Text("redirect_btn"), Localize("STR_REDIRECT_STAR_TASKS"));
 
-    CareerData::GetInstance().GetSeason(2).bossTracks[0].reward.items.push_back(
+    CareerData::GetInstance().GetSeason(3).bossTracks[0].reward.items.push_back(
         {.type = Reward::Type::Blueprint, .blueprint = {.bikeId = "apogee", .count = 1}});
     Reenter();
     Select("apogee");
     EXPECT_EQ(Text("redirect_btn"), Localize(IsFreemium() ? "STR_REDIRECT_CAREER" : "STR_REDIRECT_STAR_TASKS"));
     Play("tap redirect_btn");
-    EXPECT_EQ(Session().currentSeasonIdx, IsFreemium() ? 2 : 1);
+    EXPECT_EQ(Session().currentSeasonIdx, IsFreemium() ? 3 : 2);
 }
 
 TEST_F(GarageTest, TheBikeOfTheDailyComboLeadsToTheDailyTasksWhileThereIsOne) {
