@@ -26,13 +26,18 @@ bool IsSeasonReached(const VanityItemData& item) {
 
 }  // namespace
 
+/// Of the seasons that pay the bike, the first whose races the player has not all won, else the last.
 std::optional<int> HeadlessRewardsHelper::GetBikeUnlockSeasonIdx(std::string_view bikeId) const {
     CareerData& career = CareerData::GetInstance();
-    for (int index = career.GetSeasonsCount() - 1; index >= 0; --index) {
+    std::optional<int> found;
+    for (int index = 0; index < career.GetSeasonsCount(); ++index) {
         const SeasonData& season = career.GetSeason(index);
-        if (PaysBlueprint(season.ladderTracks, bikeId) || PaysBlueprint(season.bossTracks, bikeId)) return index;
+        if (!PaysBlueprint(season.ladderTracks, bikeId) && !PaysBlueprint(season.bossTracks, bikeId)) continue;
+        found = index;
+        const SeasonTally tally = HostedProfile().GetSeasonTally(index);
+        if (tally.ladderWins < std::ssize(season.ladderTracks) || tally.bossWins < std::ssize(season.bossTracks)) break;
     }
-    return std::nullopt;
+    return found;
 }
 
 std::optional<int> HeadlessRewardsHelper::GetBikeStarTaskUnlockSeasonIdx(std::string_view bikeId) const {

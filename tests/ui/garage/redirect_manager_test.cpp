@@ -30,6 +30,7 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
         int season;
     } cases[]{
         {"bikes_btn", "flint", "blueprint_clue", 1},
+        {"bikes_btn", "apogee", "blueprint_clue", 3},
         {"helmets_btn", "laurel", "helmet_trail_lock", 2},
         {"trails_btn", "heat_haze", "helmet_trail_lock", 1},
     };
@@ -44,6 +45,18 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
         Play("tap redirect_btn; until CareerLayout");
         EXPECT_EQ(Session().currentSeasonIdx, season);
     }
+}
+
+TEST_P(GarageRedirectTest, ABikeThatTwoSeasonsPayLeadsToTheSecondOnceTheFirstIsWon) {
+    Start();
+    const SeasonData& fourth = CareerData::GetInstance().GetSeason(3);
+    HostedProfile().SetSeasonTally(3, {.ladderWins = static_cast<int>(fourth.ladderTracks.size()),
+                                       .bossWins = static_cast<int>(fourth.bossTracks.size())});
+    Enter();
+    Select("apogee");
+    EXPECT_THAT(Text("blueprint_clue"), HasSubstr(TitleOf(4)));
+    Play("tap redirect_btn");
+    EXPECT_EQ(Session().currentSeasonIdx, 4);
 }
 
 TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
