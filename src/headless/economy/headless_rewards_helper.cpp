@@ -1,6 +1,7 @@
 #include "headless/economy/headless_rewards_helper.h"
 
 #include <algorithm>
+#include <span>
 
 #include "headless/data/headless_career_data.h"
 #include "headless/profile/headless_profile_manager.h"
@@ -15,9 +16,14 @@ bool HoldsBlueprint(const std::vector<Reward>& rewards, std::string_view bikeId)
     });
 }
 
-bool PaysBlueprint(const std::vector<TrackData>& tracks, std::string_view bikeId) {
+bool PaysBlueprint(std::span<const TrackData> tracks, std::string_view bikeId) {
     return std::ranges::any_of(tracks,
                                [&](const TrackData& track) { return HoldsBlueprint(track.reward.items, bikeId); });
+}
+
+/// A ladder or the bosses are won one race after the other, so the races still to win are those after the wins.
+std::span<const TrackData> StillToWin(const std::vector<TrackData>& tracks, int wins) {
+    return std::span(tracks).subspan(static_cast<std::size_t>(std::clamp(wins, 0, static_cast<int>(tracks.size()))));
 }
 
 bool IsSeasonReached(const VanityItemData& item) {
@@ -26,7 +32,8 @@ bool IsSeasonReached(const VanityItemData& item) {
 
 }  // namespace
 
-/// Of the seasons that pay the bike, the first whose races the player has not all won, else the last.
+/// Of the seasons that pay the bike, the first in which a race that pays it is still to win, else the last. A season's
+/// bosses may open the next one while ladder races are left that pay nothing of the bike.
 std::optional<int> HeadlessRewardsHelper::GetBikeUnlockSeasonIdx(std::string_view bikeId) const {
     CareerData& career = CareerData::GetInstance();
     std::optional<int> found;
@@ -35,7 +42,9 @@ std::optional<int> HeadlessRewardsHelper::GetBikeUnlockSeasonIdx(std::string_vie
         if (!PaysBlueprint(season.ladderTracks, bikeId) && !PaysBlueprint(season.bossTracks, bikeId)) continue;
         found = index;
         const SeasonTally tally = HostedProfile().GetSeasonTally(index);
-        if (tally.ladderWins < std::ssize(season.ladderTracks) || tally.bossWins < std::ssize(season.bossTracks)) break;
+        if (PaysBlueprint(StillToWin(season.ladderTracks, tally.ladderWins), bikeId) ||
+            PaysBlueprint(StillToWin(season.bossTracks, tally.bossWins), bikeId))
+            break;
     }
     return found;
 }

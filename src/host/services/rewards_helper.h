@@ -11,7 +11,7 @@ namespace quartermile {
 /// Knows what it takes to unlock an item.
 class RewardsHelper : public Service<RewardsHelper> {
 public:
-    /// The season whose races pay the last of the bike's blueprints that the career has.
+    /// The first season whose races still pay blueprints of the bike, else the last that paid them.
     virtual std::optional<int> GetBikeUnlockSeasonIdx(std::string_view bikeId) const = 0;
     /// A season whose star tasks pay blueprints of the bike.
     virtual std::optional<int> GetBikeStarTaskUnlockSeasonIdx(std::string_view bikeId) const = 0;

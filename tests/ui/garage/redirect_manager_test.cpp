@@ -47,16 +47,32 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
     }
 }
 
-TEST_P(GarageRedirectTest, ABikeThatTwoSeasonsPayLeadsToTheSecondOnceTheFirstIsWon) {
-    Start();
-    const SeasonData& fourth = CareerData::GetInstance().GetSeason(3);
-    HostedProfile().SetSeasonTally(3, {.ladderWins = static_cast<int>(fourth.ladderTracks.size()),
-                                       .bossWins = static_cast<int>(fourth.bossTracks.size())});
-    Enter();
-    Select("apogee");
-    EXPECT_THAT(Text("blueprint_clue"), HasSubstr(TitleOf(4)));
-    Play("tap redirect_btn");
-    EXPECT_EQ(Session().currentSeasonIdx, 4);
+TEST_P(GarageRedirectTest, ABikeThatTwoSeasonsPayLeadsToTheSecondOnceTheFirstHasPaidAllItCan) {
+    // The bosses of the fourth season pay 8 of the Apogee's blueprints and the fifth's first boss the last; here the
+    // fourth's last boss opens after 6 of its 8 ladder races, which pay none of them.
+    TemporaryFolder content;
+    content.CopyShippedContent();
+    nlohmann::json career = nlohmann::json::parse(content.Read("data/career.json"));
+    career["seasons"][3]["bosses"][2]["ladderWins"] = 6;
+    content.Write("data/career.json", career.dump());
+    options_.contentDirectory = content.GetPath();
+    const struct {
+        int ladderWins, bossWins, season;
+    } cases[]{
+        {6, 2, 3},
+        {6, 3, 4},
+        {8, 3, 4},
+    };
+    for (const auto& [ladderWins, bossWins, season] : cases) {
+        SCOPED_TRACE(testing::Message() << ladderWins << " ladder and " << bossWins << " boss wins");
+        Start();
+        HostedProfile().SetSeasonTally(3, {.ladderWins = ladderWins, .bossWins = bossWins});
+        Enter();
+        Select("apogee");
+        EXPECT_THAT(Text("blueprint_clue"), HasSubstr(TitleOf(season)));
+        Play("tap redirect_btn");
+        EXPECT_EQ(Session().currentSeasonIdx, season);
+    }
 }
 
 TEST_P(GarageRedirectTest, ABikeOfBothTheCareerAndTheStarsGoesByTheEdition) {
