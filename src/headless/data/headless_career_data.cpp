@@ -126,9 +126,10 @@ void CheckBlueprintsPaid(const DataReader& seasons, const std::vector<SeasonData
     }
     for (const SeasonRules& season : rules) {
         CountBlueprints({season.starRewards}, paid);
-        if (season.starBlueprintChance == 0) continue;
+        const Blueprint brought = season.BroughtByStars();
+        if (brought.bikeId.empty()) continue;
         const auto withGold = std::ranges::count(season.starRewards, Reward::Type::HardCurrency, &Reward::type);
-        paid[season.starBlueprint.bikeId] += withGold * season.starBlueprint.count;
+        paid[brought.bikeId] += withGold * brought.count;
     }
     for (const auto& [bike, count] : paid) {
         if (const int cost = GameData::GetInstance().GetBlueprintCostForBike(bike); count > cost) {
