@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -62,6 +63,20 @@ void Define(BuildConstants& constants, const std::string& definition) {
     throw CLI::ValidationError("\"" + definition + "\" is not NAME=0 or NAME=1 with a NAME of" + names);
 }
 
+/// Decimal digits only: the parser's own reading takes a minus, a sign, hex and octal, and wraps what is too large.
+std::optional<std::uint64_t> WholeNumber(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+std::string CheckSeed(const std::string& seed) {
+    if (WholeNumber(seed)) return "";
+    return Format("\"%s\" is not a whole number from 0 to %s", seed,
+                  std::to_string(std::numeric_limits<std::uint64_t>::max()));
+}
+
 void DeclareOptions(CLI::App& app, Invocation& invocation) {
     Options& options = invocation.options;
     app.add_option("SCRIPT", invocation.script, "Commands to run; without it they come from standard input")
@@ -79,8 +94,11 @@ void DeclareOptions(CLI::App& app, Invocation& invocation) {
     app.add_option("--save", options.saveDirectory, "Keep the save in this folder, not only in memory")
         ->type_name("DIR");
     app.add_option("--content", options.contentDirectory, "Read the content from this folder")->type_name("DIR");
-    app.add_option("--seed", options.seed, "Fix the random source, and the clock's start in a new game")
-        ->type_name("N");
+    app.add_option_function<std::string>(
+           "--seed", [&](const std::string& seed) { options.seed = WholeNumber(seed); },
+           "Fix the random source, and the clock's start in a new game")
+        ->type_name("N")
+        ->check(CLI::Validator(CheckSeed, ""));
     app.add_flag("--skip-tutorials", options.skipTutorials, "Start with every tutorial passed");
     app.add_flag("--screens", invocation.printsScreens,
                  "Print each command and the screen after it, as at a terminal, also from a SCRIPT or a pipe");
@@ -105,9 +123,10 @@ std::string ForTerminal(int descriptor, const std::string& text) {
     return columns ? Fitted(text, *columns) : text;
 }
 
-/// Lays what `arguments` give over `invocation`; ends the process after `--help` and on a bad option.
+/// Lays what `arguments` give over `invocation`; ends the process after `--help` and on a bad option, whose message
+/// begins with `where` they were read.
 template <class... Arguments>
-void Parse(Invocation& invocation, Arguments... arguments) {
+void Parse(std::string_view where, Invocation& invocation, Arguments... arguments) {
     CLI::App app("Plays Quartermile without a screen. The command help lists the commands.", "tools/play");
     app.footer(
         Format("%sAt a terminal, without a SCRIPT or --save, each edition's game is kept in\n  %s/EDITION\nand "
@@ -122,7 +141,8 @@ void Parse(Invocation& invocation, Arguments... arguments) {
         std::ostringstream message;
         const int status = app.exit(error, help, message);
         std::cout << ForTerminal(STDOUT_FILENO, help.str());
-        std::cerr << ForTerminal(STDERR_FILENO, EscapedLines(message.str()));
+        if (!message.str().empty())
+            std::cerr << ForTerminal(STDERR_FILENO, EscapedLines(std::string(where) + message.str()));
         std::exit(status == 0 ? EXIT_SUCCESS : kBadSetUp);
     }
 }
@@ -139,7 +159,7 @@ std::string ReadScript(const std::string& path) {
 /// The command line holds over the options on the script's first line.
 Invocation ReadInvocation(int argc, char** argv) {
     Invocation given;
-    Parse(given, argc, argv);
+    Parse("", given, argc, argv);
 
     if (given.script.empty()) return given;
     given.scriptText = ReadScript(given.script);
@@ -147,8 +167,8 @@ Invocation ReadInvocation(int argc, char** argv) {
     if (!firstLine.starts_with(kScriptOptionsMark)) return given;
 
     Invocation merged{.scriptText = given.scriptText};
-    Parse(merged, firstLine.substr(kScriptOptionsMark.size()));
-    Parse(merged, argc, argv);
+    Parse(given.script + ":1: ", merged, firstLine.substr(kScriptOptionsMark.size()));
+    Parse("", merged, argc, argv);
     return merged;
 }
 

@@ -102,6 +102,7 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
     folder.Write("premium.play", "# options: --seed 1 --skip-tutorials --edition premium\nfreemium: dance\nstatus\n");
     folder.Write("odd.play", "# options: --edition x\x9b\n");
     folder.Write("odd-content.play", "# options: --content nowhere\x9b\n");
+    folder.Write("odd-seed.play", "# options: --seed x\nstatus\n");
 
     const struct {
         const char* arguments;
@@ -114,7 +115,14 @@ TEST(Main, ExitsWithAStatusAndAMessageThatFitWhatWentWrong) {
         {"--edition freemium /dev/stdin", 1, "/dev/stdin:2: unknown command"},
         {"--colour", 2, "--colour"},
         {"--edition deluxe", 2, "deluxe"},
-        {"odd.play", 2, "--edition: x\\x9b not in"},
+        {"odd.play", 2, "odd.play:1: --edition: x\\x9b not in"},
+        {"odd-seed.play", 2, "odd-seed.play:1: --seed: \"x\" is not a whole number"},
+        {"--seed 1.5", 2, "--seed: \"1.5\" is not a whole number from 0 to 18446744073709551615"},
+        {"--seed -1", 2, "\"-1\" is not"},
+        {"--seed 18446744073709551616", 2, "\"18446744073709551616\" is not"},
+        {"--seed 99999999999999999999999", 2, "\"99999999999999999999999\" is not"},
+        {"--seed 0x10", 2, "\"0x10\" is not"},
+        {"--seed 18446744073709551615 premium.play", 0, "\"state\":\"Lobby\""},
         {"odd-content.play", 2, "error: nowhere\\x9b: no such content folder"},
         {"--define ONLINE_MODE=2", 2, "NAME=0 or NAME=1"},
         {"missing.play", 2, "missing.play"},
