@@ -26,6 +26,18 @@ std::string CommandOf(std::string_view line, bool freemium) {
     return std::string(command.starts_with(ownPrefix) ? Trimmed(command.substr(ownPrefix.size())) : command);
 }
 
+namespace {
+
+/// Whether the line is the command quit, which takes no words after it as no other command does.
+bool IsQuit(std::string_view command) {
+    Arguments arguments(command);
+    if (arguments.IsEmpty() || arguments.Word("a command") != "quit") return false;
+    arguments.End();
+    return true;
+}
+
+}  // namespace
+
 bool Console::RunScript(std::istream& script, std::string_view name) {
     PrintNotices();
     if (printsScreens_) out_ << Screen() << std::flush;
@@ -34,8 +46,8 @@ bool Console::RunScript(std::istream& script, std::string_view name) {
         const std::string command = CommandOf(line, Build().VERSION_IS_FREEMIUM);
         if (command.empty()) continue;
         Echo(command);
-        if (command == "quit") break;
         try {
+            if (IsQuit(command)) break;
             RunShowingScreen(command, printsScreens_);
         } catch (const CommandError& error) {
             PrintNotices();
@@ -64,8 +76,8 @@ void Console::RunInput(std::istream& input, bool atTerminal) {
         // A blank line at a terminal shows the screen again.
         if (command.empty() && !atTerminal) continue;
         if (!atTerminal) Echo(command);
-        if (command == "quit") return;
         try {
+            if (IsQuit(command)) return;
             RunShowingScreen(command, printsScreens);
         } catch (const CommandError& error) {
             PrintNotices();

@@ -53,6 +53,16 @@ TEST_F(ConsoleTest, StandardInputReadsOnAfterAnErrorUntilQuit) {
     EXPECT_THAT(out_.str(), Not(HasSubstr("run frames")));
 }
 
+TEST_F(ConsoleTest, QuitWithWordsAfterItIsRefusedByTheWordAsHelpIs) {
+    std::istringstream input("quit now\nhelp me\nstatus\n");
+    Console(*driver_, out_, errors_).RunInput(input, false);
+    EXPECT_THAT(out_.str(), StartsWith("error: unexpected \"now\"\nerror: unexpected \"me\"\n{\"state\":\"Lobby\""));
+
+    std::istringstream script("status\nquit now\nstatus\n");
+    EXPECT_FALSE(Console(*driver_, out_, errors_).RunScript(script, "a.play"));
+    EXPECT_EQ(errors_.str(), "a.play:2: unexpected \"now\"\n");
+}
+
 TEST_F(ConsoleTest, AtATerminalEachScreenOffersWhatMovesItOn) {
     const auto drive = HasSubstr("\n    drive ");
     const auto wait = HasSubstr("\n    wait ");
