@@ -149,21 +149,26 @@ void HeadlessPlayerData::OnClockTicked() {
     }
 }
 
-/// A gift does not count as earned, and a withdrawal stops at an empty purse.
-void HeadlessPlayerData::ProcessGift(const CCGift& gift) {
+/// A gift does not count as earned, and a withdrawal stops at an empty purse as a gift stops at a full one; the popup
+/// tells what the balance really gained or lost.
+void HeadlessPlayerData::ProcessGift(CCGift gift) {
     PlayerProfile& profile = Profile();
-    const auto taken = [&](int balance) { return -std::clamp(gift.quantity, -balance, 0); };
+    const auto pay = [&](int (PlayerProfile::*balance)() const, void (PlayerProfile::*add)(int, Credit),
+                         bool (PlayerProfile::*remove)(int)) {
+        const int before = (profile.*balance)();
+        (profile.*add)(std::max(gift.quantity, 0), Credit::Refund);
+        (profile.*remove)(-std::clamp(gift.quantity, -before, 0));
+        gift.quantity = (profile.*balance)() - before;
+    };
     if (gift.currency == CCGiftCurrency::Soft) {
-        profile.AddSoftCurrency(std::max(gift.quantity, 0), Credit::Refund);
-        profile.RemoveSoftCurrency(taken(profile.GetSoftCurrency()));
+        pay(&PlayerProfile::GetSoftCurrency, &PlayerProfile::AddSoftCurrency, &PlayerProfile::RemoveSoftCurrency);
     } else if (gift.currency == CCGiftCurrency::Hard) {
-        profile.AddHardCurrency(std::max(gift.quantity, 0), Credit::Refund);
-        profile.RemoveHardCurrency(taken(profile.GetHardCurrency()));
+        pay(&PlayerProfile::GetHardCurrency, &PlayerProfile::AddHardCurrency, &PlayerProfile::RemoveHardCurrency);
     } else if (gift.currency == CCGiftCurrency::ResetProfile && gift.giftType == CCGiftMessageType::CustomerCare) {
         ReplaceProfile(NewPlayerSave());
     }
     Game::GetInstance().Dispatch(PlayerProfileDetailResetEvent{ProfileDetail::Currency});
-    Session().processedCCGift = gift;
+    Session().processedCCGift = std::move(gift);
 }
 
 void HeadlessPlayerData::Resolve(bool takeRemote) {

@@ -39,7 +39,7 @@ public:
 private:
     void AddToStateGraph();
     void OnClockTicked();
-    void ProcessGift(const CCGift& gift);
+    void ProcessGift(CCGift gift);
     void Resolve(bool takeRemote);
     void ReplaceProfile(const DataReader& save);
 

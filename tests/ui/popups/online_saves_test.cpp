@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "headless/online/headless_player_data.h"
@@ -175,9 +177,21 @@ TEST_P(OnlineSavesTest, AGiftIsPaidOnceAndItsTextIsShownAsItWasSent) {
 
     Play("outside gift soft -1000000 Sorry");
     EXPECT_EQ(Text("cc_gift/header"), Localize("STR_CC_GIFT_WARNING"));
-    EXPECT_EQ(Text("prize_neg/number"), "1,000,000");
+    EXPECT_EQ(Text("prize_neg/number"), Localizer::GetInstance().FormatCurrency(coins + 2500)) << "all there was";
     EXPECT_FALSE(IsShown("prize_poz"));
     EXPECT_EQ(Profile().GetSoftCurrency(), 0);
+}
+
+TEST_P(OnlineSavesTest, AGiftThatTheBalanceCannotHoldTellsWhatItReallyAdded) {
+    Start();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const int coins = Profile().GetSoftCurrency();
+    Play("outside gift soft 1000000000 A; tap ok_btn; wait 1; outside gift soft 1000000000 B; tap ok_btn; wait 1");
+    Play("outside gift soft 1000000000 C");
+    EXPECT_EQ(Text("prize_poz/number"), Localizer::GetInstance().FormatCurrency(kLargest - 2'000'000'000 - coins));
+    Play("tap ok_btn; wait 1; outside gift soft 1 D");
+    EXPECT_EQ(Text("prize_poz/number"), "0");
+    EXPECT_EQ(Profile().GetSoftCurrency(), kLargest);
 }
 
 TEST_P(OnlineSavesTest, AMessageMayResetTheAgeOrTheProfile) {
