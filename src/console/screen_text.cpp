@@ -66,16 +66,27 @@ std::string TextsOf(const Widget& widget, Reading read) {
     return joined;
 }
 
-/// What a player calls a currency that an icon stands for; empty for any other sprite.
-std::string_view CurrencyOf(const Sprite& sprite) {
-    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+/// The word for what an icon stands for.
+struct IconWord {
+    std::string_view sprite;
+    std::string_view many;
+    /// Where one is not said as many are.
+    std::string_view one = many;
+};
+
+/// What a player calls a currency that an icon stands for, or a thing that it counts, for `amount` of it; empty for
+/// any other sprite.
+std::string_view CurrencyOf(const Sprite& sprite, std::string_view amount = "") {
+    static constexpr IconWord kWords[] = {
         {"icons/soft_currency", "coins"},
         {"icons/hard_currency", "gold"},
         {"icons/fuel", "fuel"},
         {"icons/market_currency", "tokens"},
+        {"icons/blueprint", "blueprints", "blueprint"},
     };
-    const auto word = std::ranges::find(kWords, sprite.path, [](const auto& entry) { return entry.first; });
-    return word == std::end(kWords) ? "" : word->second;
+    const auto word = std::ranges::find(kWords, sprite.path, &IconWord::sprite);
+    if (word == std::end(kWords)) return "";
+    return amount == "1" ? word->one : word->many;
 }
 
 /// The currency of a picture that `widget` draws and no text with it: the picture, or a box around it.
@@ -112,7 +123,7 @@ bool ShowsAnAmount(const Widget& widget) {
 /// the amount that follows it, or where none follows, with the one before it.
 std::string_view CurrencyBeside(const TextLabel& label) {
     if (!ShowsAnAmount(label)) return "";
-    if (const std::string_view own = CurrencyOf(label.GetIcon()); !own.empty()) return own;
+    if (const std::string_view own = CurrencyOf(label.GetIcon(), label.GetShownText()); !own.empty()) return own;
     const WidgetPtr parent = label.GetParent();
     if (!parent) return "";
     const std::vector<WidgetPtr>& siblings = parent->GetChildren();

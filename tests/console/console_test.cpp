@@ -327,6 +327,21 @@ TEST_F(ConsoleTest, AnAmountIsNamedByTheCurrencyThatItsIconShows) {
     EXPECT_THAT(DescribeScreen(), HasSubstr("\n  Day 3 chest To come\n")) << "a picture that no text names";
 }
 
+TEST_F(ConsoleTest, AnAmountOfAGiftAnAchievementOrTheComboSaysWhatItCounts) {
+    options_.constants.SetFreemium(true);
+    countsDailyTasks_ = true;
+    Start();
+    Play("outside gift hard 5 For you");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(" Added: 5 gold\n"));
+    Play("tap ok_btn; wait 1; outside gift soft -100 Sorry");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(" Taken back: 100 coins\n"));
+    Play("tap ok_btn; wait 1; tap user_btn; tap achievements_page_btn");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(" Own bikes 1/2 300 coins In progress\n"));
+    Play("back; tap daily_tasks_btn2");
+    const std::string bike = Text("super_task/bike_name");
+    EXPECT_THAT(DescribeScreen(), HasSubstr(" Complete all three daily tasks " + bike + " 1 blueprint |"));
+}
+
 /// What a player reads at a terminal, in each edition.
 using ConsoleEditionTest = EditionTest;
 IN_BOTH_EDITIONS(ConsoleEditionTest);

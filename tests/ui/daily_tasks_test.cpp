@@ -30,7 +30,7 @@ TEST_F(DailyTasksScreenTest, RowsShowTheirTasksAndAnUnknownOneIsHidden) {
     EXPECT_EQ(Text("task_3"), "Open boxes 2/2 OPENED 4 Done");
     EXPECT_EQ(Get<TextLabel>("task_1/reward")->GetIcon(), Sprites().GetSoftCurrencyIcon());
     EXPECT_EQ(Get<TextLabel>("task_3/reward")->GetIcon(), Sprites().GetHardCurrencyIcon());
-    EXPECT_EQ(Text("super_task"), "Complete all three daily tasks Blueprint " + BlueprintBikeName() + " 2");
+    EXPECT_EQ(Text("super_task"), "Complete all three daily tasks " + BlueprintBikeName() + " 2");
 
     Play("back");
     EXPECT_FALSE(IsShown("daily_tasks_btn2/promo_corner"));
@@ -62,7 +62,8 @@ TEST_F(DailyTasksScreenTest, ANewSetRefillsTheOpenScreenAtMidnightAndAfterALongS
         WallClock::GetInstance().Advance(sleep);
         driver_->Wait(0.1);
         EXPECT_EQ(Text("time_left"), DailyTaskManager::GetInstance().GetTimeToResetAsText());
-        EXPECT_THAT(Text("super_task"), HasSubstr("Complete all three daily tasks Blueprint"));
+        EXPECT_THAT(Text("super_task"), testing::StartsWith("Complete all three daily tasks "));
+        EXPECT_TRUE(IsShown("super_task/blueprint"));
         EXPECT_TRUE(CanTap("task_1/redirection_btn"));
         EXPECT_TRUE(IsShown("task_3"));
 
@@ -94,7 +95,7 @@ TEST_F(DailyTasksScreenTest, TheCollectPopupShowsBlueprintsAndWithNothingPending
     Deal({{"GainCoins", kBlueprints, 10, {}}});
     Profile().AddSoftCurrency(10);
     Play("until DailyTaskCollectReward");
-    EXPECT_EQ(Text("reward"), "Blueprint " + BlueprintBikeName() + " 2");
+    EXPECT_EQ(Text("reward"), BlueprintBikeName() + " 2");
 
     Play("back");
     GameLogic::EmitTrigger("to_dailyTaskCollectReward");

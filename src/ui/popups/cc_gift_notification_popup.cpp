@@ -11,6 +11,7 @@
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
+#include "host/services/sprites_storage.h"
 #include "ui/base.h"
 
 namespace quartermile {
@@ -75,9 +76,11 @@ public:
         // The least int has no opposite.
         const int amount = std::abs(std::max(ccGift_.quantity, -std::numeric_limits<int>::max()));
         root_->Require<TextLabel>("header")->SetText(isTaken ? "$STR_CC_GIFT_WARNING" : "$STR_CC_GIFT_CONGRATS");
-        root_->Require(isTaken ? "prize_neg" : "prize_poz")
-            ->Require<TextLabel>("number")
-            ->SetText(Localizer::GetInstance().FormatCurrency(amount));
+        const auto number = root_->Require(isTaken ? "prize_neg" : "prize_poz")->Require<TextLabel>("number");
+        number->SetText(Localizer::GetInstance().FormatCurrency(amount));
+        // Soft and hard currency come in the same words.
+        const bool isHard = ccGift_.currency == CCGiftCurrency::Hard;
+        number->SetIcon(isHard ? Sprites().GetHardCurrencyIcon() : Sprites().GetSoftCurrencyIcon());
         root_->Require(isTaken ? "prize_poz" : "prize_neg")->SetVisible(false);
     }
 };
