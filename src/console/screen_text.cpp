@@ -142,10 +142,22 @@ std::string_view CurrencyBeside(const TextLabel& label) {
     return "";
 }
 
-/// A label's text as it reads aloud: an amount with the name of its currency.
+/// Whether a label is drawn highlighted beside a muted one, as the setting that a switch has chosen is beside the
+/// other.
+bool IsChosen(const TextLabel& label) {
+    const WidgetPtr parent = label.GetParent();
+    const auto isMuted = [](const WidgetPtr& sibling) {
+        const auto* other = dynamic_cast<const TextLabel*>(sibling.get());
+        return other && other->GetStyle() == "muted" && IsDrawn(*other);
+    };
+    return label.GetStyle() == "highlighted" && parent && std::ranges::any_of(parent->GetChildren(), isMuted);
+}
+
+/// A label's text as it reads aloud: an amount with the name of its currency, a choice with whether it is chosen.
 std::string WordedText(const TextLabel& label) {
     std::string text = ShownText(label);
     Append(text, CurrencyBeside(label));
+    if (IsChosen(label)) Append(text, "(chosen)");
     return text;
 }
 

@@ -342,6 +342,17 @@ TEST_F(ConsoleTest, AnAmountOfAGiftAnAchievementOrTheComboSaysWhatItCounts) {
     EXPECT_THAT(DescribeScreen(), HasSubstr(" Complete all three daily tasks " + bike + " 1 blueprint |"));
 }
 
+TEST_F(ConsoleTest, ASwitchBetweenTwoWordsSaysWhichIsChosen) {
+    options_.constants.SetFreemium(true);
+    Start();
+    Play("tap settings_btn");
+    EXPECT_THAT(DescribeScreen(),
+                AllOf(HasSubstr(" Speed unit km/h (chosen) mph\n"), HasSubstr("\n  Notifications Off On (chosen) | ")));
+    Play("tap speed_switch; tap notification_switch");
+    EXPECT_THAT(DescribeScreen(),
+                AllOf(HasSubstr(" Speed unit km/h mph (chosen)\n"), HasSubstr("\n  Notifications Off (chosen) On | ")));
+}
+
 /// What a player reads at a terminal, in each edition.
 using ConsoleEditionTest = EditionTest;
 IN_BOTH_EDITIONS(ConsoleEditionTest);
