@@ -86,8 +86,11 @@ private:
 /// Shows the time to the reset, and calls back when that time rises, which means that the set was renewed.
 class UpdateDailyTasksTimerTask final : public FrameTask {
 public:
+    /// Shows the time at once: the task first runs in the frame after the screen's, which would draw the label empty.
     UpdateDailyTasksTimerTask(std::shared_ptr<TextLabel> label, std::function<void()> onRenewed)
-        : label_(std::move(label)), onRenewed_(std::move(onRenewed)) {}
+        : label_(std::move(label)), onRenewed_(std::move(onRenewed)) {
+        OnExecute();
+    }
 
 private:
     void OnExecute() override {

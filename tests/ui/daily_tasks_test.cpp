@@ -73,6 +73,12 @@ TEST_F(DailyTasksScreenTest, ANewSetRefillsTheOpenScreenAtMidnightAndAfterALongS
     }
 }
 
+TEST_F(DailyTasksScreenTest, ItsTimerIsFilledAsTheScreenThatANewDayReloadsIsFirstDrawn) {
+    Play("tap daily_tasks_btn2; outside time 86400");
+    ASSERT_EQ(State(), "DailyTasks");
+    EXPECT_EQ(Text("time_left"), DailyTaskManager::GetInstance().GetTimeToResetAsText());
+}
+
 TEST_F(DailyTasksScreenTest, TheCollectPopupWaitsForTheLobbyAndTellsOfTheFirstTaskOnly) {
     Deal({{"GainCoins", Gold(1200), 10, {}}, {"Combo", kBlueprints, 1, {}}});
     Play("tap career_btn");

@@ -1,7 +1,10 @@
+#include <map>
+
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/profile/headless_profile_manager.h"
 #include "host/services/achievement_manager.h"
 #include "host/services/black_market_manager.h"
+#include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/sprites_storage.h"
 #include "support/game_test.h"
@@ -11,6 +14,7 @@ namespace quartermile {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 class LobbyTest : public GameTest {
 protected:
@@ -64,6 +68,23 @@ TEST_F(LobbyTest, FreemiumShowsTheOffersOfALockedMarketAndCountsDown) {
     Play("wait 2");
     EXPECT_NE(Text("timer"), atFirst);
     EXPECT_EQ(Text("timer"), market.GetRefreshTimeAsString());
+}
+
+TEST_F(LobbyTest, EveryTimerOfTheMarketIsFilledAsItsScreenIsFirstDrawn) {
+    Start();
+    UnlockMarket();
+    std::map<std::string, std::string> drawn;
+    ListenerGroup listeners;
+    listeners.Add<ScreenAttachedEvent>(Game::GetInstance(), [&](const ScreenAttachedEvent& event) {
+        for (const char* id : {"timer", "time"}) {
+            const auto label = event.layout->GetRoot()->Find<TextLabel>(id);
+            if (label) drawn[event.layout->layout_name] = label->GetShownText();
+        }
+    });
+    Play("tap black_market_btn; tap refresh_btn; back; back; tap user_btn; tap inventory_page_btn");
+    const auto counting = testing::MatchesRegex("[0-9]+:[0-9]{2}:[0-9]{2}");
+    EXPECT_THAT(drawn, ElementsAre(Pair("BlackMarketLayout", counting), Pair("BlackMarketRefreshLayout", counting),
+                                   Pair("Lobby", counting), Pair("ProfileLayout", counting)));
 }
 
 TEST_F(LobbyTest, TheCarouselAlternatesTheMarketAndMoreGames) {
