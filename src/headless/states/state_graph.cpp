@@ -53,7 +53,9 @@ State ReadState(const std::string& name, const DataReader& data) {
     }
     for (const std::string& group : ReadNames(data, "groups")) state.groups.insert(group);
     if (state.isPopup) state.groups.insert("popup");
-    for (const auto& [button, trigger] : data.OptionalMembers("buttons")) state.buttons[button] = trigger.String();
+    for (const auto& [button, trigger] : data.OptionalMembers("buttons")) {
+        state.buttons[button] = {trigger.String(), trigger.GetPlace()};
+    }
     return state;
 }
 
@@ -90,19 +92,20 @@ void BindSharedButtons(StateGraph& graph, const DataReader& file) {
         CheckSelector(graph, selector, buttons);
         for (const auto& [button, trigger] : buttons.Members()) {
             for (auto& [name, state] : graph.states) {
-                if (state.Matches(selector)) state.buttons.try_emplace(button, trigger.String());
+                if (state.Matches(selector))
+                    state.buttons.try_emplace(button, Binding{trigger.String(), trigger.GetPlace()});
             }
         }
     }
 }
 
 void CheckBoundTriggers(const StateGraph& graph, const State& state) {
-    const auto check = [&](const std::string& trigger) {
+    const auto check = [&](const std::string& trigger, const std::string& place) {
         if (graph.triggers.contains(trigger)) return;
-        throw ContentError(Format("%s: there is no trigger \"%s\"", state.place, trigger));
+        throw ContentError(Format("%s: there is no trigger \"%s\"", place, trigger));
     };
-    for (const auto& [button, trigger] : state.buttons) check(trigger);
-    if (!state.back.empty()) check(state.back);
+    for (const auto& [button, binding] : state.buttons) check(binding.trigger, binding.place);
+    if (!state.back.empty()) check(state.back, state.place);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void StateMachine::QueueTrigger(std::string_view trigger) {
 
 void StateMachine::QueueBoundMove(const State& state, std::string_view buttonId) {
     if (const auto bound = state.buttons.find(buttonId); bound != state.buttons.end()) {
-        boundTrigger_ = bound->second;
+        boundTrigger_ = bound->second.trigger;
     } else if (buttonId == "back_btn") {
         boundTrigger_ = state.back;
     }

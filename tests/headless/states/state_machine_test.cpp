@@ -160,6 +160,8 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"(states.A: the layout "GamePausePopUp" belongs to another state)"},
         {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "to": "RaceOutcome"}}})",
          R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Lobby")"},
+        {"career.json", R"("career_btn": "to_GS_Career")", R"("career_btn": "to_GS_Carer")",
+         R"(buttons.Lobby.career_btn: there is no trigger "to_GS_Carer")"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();
