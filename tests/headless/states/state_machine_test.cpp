@@ -122,6 +122,11 @@ TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
         {R"({"states": {"A": {"back": "home"}}})", "no trigger \"home\""},
         {R"({"triggers": {"t": {"from": "*", "to": "Atlantis"}}})", "no state \"Atlantis\""},
         {R"({"triggers": {"t": {"from": "*", "if": "!sunny"}}})", "no condition \"!sunny\""},
+        {R"({"triggers": {"t": {"from": "@mneu", "to": "Lobby"}}})",
+         "triggers.t.from: no state is in the group \"mneu\""},
+        {R"({"buttons": {"@mneu": {"career_btn": "to_GS_Career"}}})",
+         "buttons.@mneu: no state is in the group \"mneu\""},
+        {R"({"states": {"A": {"layout": "Lobby", "groups": ["mneu"]}}})", "states.A: nothing names the group \"mneu\""},
     };
     for (const auto& [graph, problem] : cases) {
         EXPECT_THAT([&] { StartWith(graph); },
