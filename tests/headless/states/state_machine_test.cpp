@@ -167,6 +167,17 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Lobby")"},
         {"career.json", R"("career_btn": "to_GS_Career")", R"("career_btn": "to_GS_Carer")",
          R"(buttons.Lobby.career_btn: there is no trigger "to_GS_Carer")"},
+        {"pause.json", R"("if": "raceIsOpen", "to": "Pause")", R"("if": "raceIsOpen", "to": "CardInfo")",
+         R"(triggers.pause_race: "CardInfo" shows the card that the player has chosen, which only the moves of )"
+         R"("show_upgrade_card_info" bring)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "GiftMessage")",
+         R"(triggers.show_new_name: "GiftMessage" shows the gift that customer care has sent)"},
+        {"daily.json", R"("if": "dailyChestWasClaimed", )", "",
+         R"(triggers.leave_dailyClaim[0]: "ChestScene" shows a chest that has just been given, which only the moves )"
+         R"(of "to_GS_OpenChest" and those that ask "dailyChestWasClaimed" bring)"},
+        {"career.json", R"("career_btn": "to_GS_Career")", R"("career_btn": "show_upgrade_card_info")",
+         R"(buttons.Lobby.career_btn: a button cannot make the move "show_upgrade_card_info", which the game makes )"
+         "once it has the card that the player has chosen"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();
