@@ -96,10 +96,12 @@ Move ReadMove(const StateGraph& graph, const DataReader& data) {
 void BindSharedButtons(StateGraph& graph, const DataReader& file) {
     for (const auto& [selector, buttons] : file.OptionalMembers("buttons")) {
         CheckSelector(graph, selector, buttons);
+        const bool isShared = selector == "*" || selector.starts_with('@');
         for (const auto& [button, trigger] : buttons.Members()) {
+            if (isShared) graph.sharedButtons.push_back({selector, button, trigger.GetPlace()});
             for (auto& [name, state] : graph.states) {
-                if (state.Matches(selector))
-                    state.buttons.try_emplace(button, Binding{trigger.String(), trigger.GetPlace()});
+                if (!state.Matches(selector)) continue;
+                state.buttons.try_emplace(button, Binding{trigger.String(), trigger.GetPlace(), isShared});
             }
         }
     }

@@ -17,6 +17,15 @@ class ContentFolder;
 struct Binding {
     std::string trigger;
     std::string place;
+    /// Given by a group or "*", to whichever of its states have the widget.
+    bool isShared = false;
+};
+
+/// A button that a file gives by a group or "*".
+struct SharedButton {
+    std::string selector;
+    std::string button;
+    std::string place;
 };
 
 struct State {
@@ -70,6 +79,8 @@ struct StateGraph {
     /// The first move that fits is made.
     std::map<std::string, std::vector<Move>, std::less<>> triggers;
     const State* start = nullptr;
+    /// Also those that every selected state binds otherwise.
+    std::vector<SharedButton> sharedButtons;
     /// Where the files are, for what no one file holds.
     std::string folder;
 };

@@ -127,11 +127,29 @@ TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
         {R"({"buttons": {"@mneu": {"career_btn": "to_GS_Career"}}})",
          "buttons.@mneu: no state is in the group \"mneu\""},
         {R"({"states": {"A": {"layout": "Lobby", "groups": ["mneu"]}}})", "states.A: nothing names the group \"mneu\""},
+        {R"({"states": {"A": {"layout": "CreditsLayout", "popup": true, "topBar": true, "buttons": {"settings_btn": "close_popup"}}}})",
+         "states.A.buttons.settings_btn: \"A\" shows no button \"settings_btn\""},
+        {R"({"states": {"A": {"buttons": {"pause_btn": "close_popup"}}}})",
+         "states.A.buttons.pause_btn: \"A\" shows no button"},
+        {R"({"buttons": {"@menu": {"taering_btn": "to_refuelling"}}})",
+         "buttons.@menu.taering_btn: no state that this selects shows this button"},
     };
     for (const auto& [graph, problem] : cases) {
         EXPECT_THAT([&] { StartWith(graph); },
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("states/test.json"), HasSubstr(problem))));
     }
+}
+
+TEST_F(StateMachineTest, AButtonIsTakenWhereverAFingerCanReachIt) {
+    // In the top bar over a screen, in a prefab that the code adds to the upgrades, in a tutorial's overlay, and in the
+    // layout of the other edition.
+    StartWith(R"({
+        "states": {"A": {"layout": "CreditsLayout", "topBar": true, "buttons": {"settings_btn": "to_GS_Lobby"}}},
+        "buttons": {
+            "Upgrades": {"upgrade_btn": "to_GS_Lobby"}, "Lobby": {"continue_btn": "to_GS_Lobby"},
+            "@menu": {"daily_tasks_btn2": "to_GS_Lobby"}
+        }})");
+    EXPECT_EQ(State(), "Lobby");
 }
 
 TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
@@ -178,6 +196,8 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
         {"career.json", R"("career_btn": "to_GS_Career")", R"("career_btn": "show_upgrade_card_info")",
          R"(buttons.Lobby.career_btn: a button cannot make the move "show_upgrade_card_info", which the game makes )"
          "once it has the card that the player has chosen"},
+        {"career.json", R"("career_btn": "to_GS_Career")", R"("carrer_btn": "to_GS_Career")",
+         R"(buttons.Lobby.carrer_btn: "Lobby" shows no button "carrer_btn")"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();
