@@ -45,8 +45,6 @@ struct NamedState {
     Names onEnter;
     Names onShown;
     Names onLeave;
-    /// A condition that every move into the state must ask for, as the state shows what only then exists.
-    std::string_view guard;
 };
 
 const NamedState kNamedStates[] = {
@@ -56,7 +54,7 @@ const NamedState kNamedStates[] = {
     {"RaceResults", "FinishPopUpCommon", Race::Needs, {"EnteredRaceResultEvent"}, {"fillResults"}},
     {"Pause", "GamePausePopUp", Race::Needs, {"pauseGame"}, {"EnteredGamePauseEvent"}, {"resumeGame"}},
     {"RestartRace", "RestartRacePopUp", Race::Needs, {"holdRestartFuel"}, {}, {"giveBackRestartFuel"}},
-    {"StarTaskResult", "StarTaskObjectivesStatus", Race::Needs, {}, {}, {}, "starTaskRace"},
+    {"StarTaskResult", "StarTaskObjectivesStatus", Race::Needs},
     {"Career", "CareerLayout", Race::Free, {"EnteredCareerEvent"}},
     {"Garage", "GarageLayout", Race::Free, {"EnteredGarageEvent"}},
     {"Upgrades", "UpgradesLayout", Race::Free, {"EnteredUpgradesEvent"}},
@@ -72,6 +70,36 @@ const NamedState kNamedStates[] = {
     {"GiftMessage", "CCWarningGiftNotificationPopUp"},
     {"Preparation", "", Race::Free, {"prepareData"}, {"leavePreparation"}},
     {"CheatChest", "", Race::Free, {"openCheatChest"}},
+};
+
+/// A state whose screen shows what exists only after certain moves: the game sets it up just before it emits one of
+/// `triggers`, or it holds while `condition` does. Every other move into the state is refused, but one that starts
+/// only in the state itself, where it still holds; and no button or Back key may make the moves of `triggers`.
+struct BroughtState {
+    std::string_view name;
+    /// What the screen shows, as the refusal names it.
+    std::string_view need;
+    Names triggers;
+    std::string_view condition;
+};
+
+const BroughtState kBroughtStates[] = {
+    {"CardInfo", "the card that the player has chosen", {"show_upgrade_card_info"}},
+    {"BlackMarketSell", "the card that the player has chosen", {"to_BlackMarketSellCards_popup"}},
+    {"GiftMessage", "the gift that customer care has sent", {"show_gift_message"}},
+    {"CurrencyGift", "the gift that customer care has sent", {"show_currency_gift"}},
+    {"MandatorySave", "the save that customer care has sent", {"show_mandatory_save"}},
+    {"OptionalSave", "the save that customer care has sent", {"show_optional_save"}},
+    {"CardPrize", "the upgrade card that the race has paid", {"show_card_prize"}},
+    {"HardCurrencyPrize", "the hard currency that the race has paid", {"show_hard_currency_prize"}},
+    {"BlueprintPrize", "the blueprint that the race has paid", {"show_blueprint_prize"}},
+    // The chest's cards are shown at the end of its scene.
+    {"CheatChest", "the chest that a cheat has given", {"cheats_to_chest_scene"}},
+    {"ChestScene", "a chest that has just been given", {"to_GS_OpenChest"}, "dailyChestWasClaimed"},
+    {"ChestCards",
+     "a chest that has just been given",
+     {"chest_scene_to_chest_cards_game", "chest_scene_to_popup_cards"}},
+    {"StarTaskResult", "the star task of the race", {}, "starTaskRace"},
 };
 
 /// An action that emits one of `triggers` when `condition` does not hold, so that a move of those triggers that ran it
@@ -255,12 +283,49 @@ void CheckNamedState(const StateGraph& graph, const NamedState& named,
             }
         }
     }
-    if (named.guard.empty()) return;
+}
+
+/// Whether every state from which the move starts is `state`.
+bool StartsOnlyIn(const StateGraph& graph, const Move& move, const State& state) {
+    return std::ranges::all_of(graph.states,
+                               [&](const auto& each) { return &each.second == &state || !Starts(move, each.second); });
+}
+
+std::string Listed(Names names) {
+    std::string list;
+    for (const std::string_view name : names) list += Format("%s\"%s\"", list.empty() ? "" : " or ", name);
+    return list;
+}
+
+void CheckBroughtState(const StateGraph& graph, const BroughtState& brought) {
+    const auto found = graph.states.find(brought.name);
+    if (found == graph.states.end()) return;
+    const State& state = found->second;
     for (const auto& [trigger, moves] : graph.triggers) {
         for (const Move& move : moves) {
-            if (move.to == &state && std::ranges::find(move.conditions, named.guard) == move.conditions.end()) {
-                Refuse(move.place, Format("a move into \"%s\" must ask \"if\": \"%s\"", named.name, named.guard));
+            if (move.to != &state || Contains(brought.triggers, trigger) || StartsOnlyIn(graph, move, state) ||
+                std::ranges::find(move.conditions, brought.condition) != move.conditions.end()) {
+                continue;
             }
+            if (brought.triggers.size() == 0) {
+                Refuse(move.place, Format("a move into \"%s\" must ask \"if\": \"%s\", as it shows %s", brought.name,
+                                          brought.condition, brought.need));
+            }
+            const std::string asking =
+                brought.condition.empty() ? "" : Format(" and those that ask \"%s\"", brought.condition);
+            Refuse(move.place, Format("\"%s\" shows %s, which only the moves of %s%s bring", brought.name, brought.need,
+                                      Listed(brought.triggers), asking));
+        }
+    }
+    for (const auto& [name, each] : graph.states) {
+        for (const auto& [button, binding] : each.buttons) {
+            if (!Contains(brought.triggers, binding.trigger)) continue;
+            Refuse(binding.place, Format("a button cannot make the move \"%s\", which the game makes once it has %s",
+                                         binding.trigger, brought.need));
+        }
+        if (Contains(brought.triggers, each.back)) {
+            Refuse(each.place, Format("the Back key cannot make the move \"%s\", which the game makes once it has %s",
+                                      each.back, brought.need));
         }
     }
 }
@@ -319,13 +384,10 @@ void CheckMoves(const StateGraph& graph) {
         }
         for (const Move& move : moves->second) {
             if (!move.to || Contains(emitted.to, move.to->name)) continue;
-            std::string targets;
-            for (const std::string_view target : emitted.to) {
-                targets += Format("%s\"%s\"", targets.empty() ? "" : " or ", target);
-            }
-            Refuse(move.place, targets.empty()
-                                   ? Format("the game counts on \"%s\" to enter no state", emitted.name)
-                                   : Format("the game counts on \"%s\" to lead to %s", emitted.name, targets));
+            Refuse(move.place,
+                   emitted.to.size() == 0
+                       ? Format("the game counts on \"%s\" to enter no state", emitted.name)
+                       : Format("the game counts on \"%s\" to lead to %s", emitted.name, Listed(emitted.to)));
         }
     }
     for (const auto& [trigger, moves] : graph.triggers) {
@@ -350,6 +412,7 @@ void CheckGraphNeeds(const StateGraph& graph) {
     for (const NamedState& named : kNamedStates) CheckNamedState(graph, named, levels);
     CheckWhatBelongsToOneState(graph);
     CheckMoves(graph);
+    for (const BroughtState& brought : kBroughtStates) CheckBroughtState(graph, brought);
 }
 
 }  // namespace quartermile

@@ -53,7 +53,9 @@ State ReadState(const std::string& name, const DataReader& data) {
     }
     for (const std::string& group : ReadNames(data, "groups")) state.groups.insert(group);
     if (state.isPopup) state.groups.insert("popup");
-    for (const auto& [button, trigger] : data.OptionalMembers("buttons")) state.buttons[button] = trigger.String();
+    for (const auto& [button, trigger] : data.OptionalMembers("buttons")) {
+        state.buttons[button] = {trigger.String(), trigger.GetPlace()};
+    }
     return state;
 }
 
@@ -63,10 +65,16 @@ const State& ReadStateName(const StateGraph& graph, const DataReader& name) {
     return found->second;
 }
 
-/// A group may be empty, but a state that is named must exist.
+/// A selector that selects nothing is a misspelt name.
 void CheckSelector(const StateGraph& graph, const std::string& selector, const DataReader& place) {
-    if (selector != "*" && !selector.starts_with('@') && !graph.states.contains(selector)) {
-        place.Fail(Format("there is no state \"%s\"", selector));
+    if (selector == "*") return;
+    if (!selector.starts_with('@')) {
+        if (!graph.states.contains(selector)) place.Fail(Format("there is no state \"%s\"", selector));
+        return;
+    }
+    const auto isInGroup = [&](const auto& named) { return named.second.Matches(selector); };
+    if (std::ranges::none_of(graph.states, isInGroup)) {
+        place.Fail(Format("no state is in the group \"%s\"", selector.substr(1)));
     }
 }
 
@@ -88,21 +96,38 @@ Move ReadMove(const StateGraph& graph, const DataReader& data) {
 void BindSharedButtons(StateGraph& graph, const DataReader& file) {
     for (const auto& [selector, buttons] : file.OptionalMembers("buttons")) {
         CheckSelector(graph, selector, buttons);
+        const bool isShared = selector == "*" || selector.starts_with('@');
         for (const auto& [button, trigger] : buttons.Members()) {
+            if (isShared) graph.sharedButtons.push_back({selector, button, trigger.GetPlace()});
             for (auto& [name, state] : graph.states) {
-                if (state.Matches(selector)) state.buttons.try_emplace(button, trigger.String());
+                if (!state.Matches(selector)) continue;
+                state.buttons.try_emplace(button, Binding{trigger.String(), trigger.GetPlace(), isShared});
             }
         }
     }
 }
 
 void CheckBoundTriggers(const StateGraph& graph, const State& state) {
-    const auto check = [&](const std::string& trigger) {
+    const auto check = [&](const std::string& trigger, const std::string& place) {
         if (graph.triggers.contains(trigger)) return;
-        throw ContentError(Format("%s: there is no trigger \"%s\"", state.place, trigger));
+        throw ContentError(Format("%s: there is no trigger \"%s\"", place, trigger));
     };
-    for (const auto& [button, trigger] : state.buttons) check(trigger);
-    if (!state.back.empty()) check(state.back);
+    for (const auto& [button, binding] : state.buttons) check(binding.trigger, binding.place);
+    if (!state.back.empty()) check(state.back, state.place);
+}
+
+/// A group that no move and no file's buttons name, and that the code does not ask about, is a misspelt one: the state
+/// is left out of what the intended group does.
+void CheckGroupsAreNamed(const StateGraph& graph, const std::set<std::string, std::less<>>& named) {
+    constexpr std::array<std::string_view, 3> kGroupsOfTheCode{"menu", "popup", "prize"};
+    for (const auto& [name, state] : graph.states) {
+        for (const std::string& group : state.groups) {
+            if (named.contains("@" + group) || std::ranges::find(kGroupsOfTheCode, group) != kGroupsOfTheCode.end()) {
+                continue;
+            }
+            throw ContentError(Format("%s: nothing names the group \"%s\"", state.place, group));
+        }
+    }
 }
 
 }  // namespace
@@ -139,6 +164,14 @@ StateGraph::StateGraph(const std::vector<DataReader>& files, std::string_view fo
 
     if (!start) throw ContentError(Format("%s: no file names the first state", folder));
     for (const auto& [name, state] : states) CheckBoundTriggers(*this, state);
+    std::set<std::string, std::less<>> selectors;
+    for (const auto& [name, moves] : triggers) {
+        for (const Move& move : moves) selectors.insert(move.from.begin(), move.from.end());
+    }
+    for (const DataReader& file : files) {
+        for (const auto& [selector, buttons] : file.OptionalMembers("buttons")) selectors.insert(selector);
+    }
+    CheckGroupsAreNamed(*this, selectors);
 }
 
 }  // namespace quartermile

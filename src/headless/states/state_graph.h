@@ -13,6 +13,21 @@ namespace quartermile {
 
 class ContentFolder;
 
+/// What the release of a button does, and where the graph says so.
+struct Binding {
+    std::string trigger;
+    std::string place;
+    /// Given by a group or "*", to whichever of its states have the widget.
+    bool isShared = false;
+};
+
+/// A button that a file gives by a group or "*".
+struct SharedButton {
+    std::string selector;
+    std::string button;
+    std::string place;
+};
+
 struct State {
     /// Whether `selector` is this state's name, "@" and one of its groups, or "*".
     bool Matches(std::string_view selector) const;
@@ -28,8 +43,8 @@ struct State {
     bool isPopup = false;
     bool showsTopBar = false;
     std::set<std::string, std::less<>> groups;
-    /// Triggers by widget id.
-    std::map<std::string, std::string, std::less<>> buttons;
+    /// By widget id: the state's own, then those that files give to it by its name or a group.
+    std::map<std::string, Binding, std::less<>> buttons;
     /// The trigger of the Back key; empty when the key has no use here.
     std::string back;
     std::vector<std::string> onEnter;
@@ -64,6 +79,8 @@ struct StateGraph {
     /// The first move that fits is made.
     std::map<std::string, std::vector<Move>, std::less<>> triggers;
     const State* start = nullptr;
+    /// Also those that every selected state binds otherwise.
+    std::vector<SharedButton> sharedButtons;
     /// Where the files are, for what no one file holds.
     std::string folder;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "headless/content/content_folder.h"
 #include "headless/host_events.h"
 #include "headless/level_loader.h"
+#include "headless/states/graph_buttons.h"
 #include "headless/states/graph_needs.h"
 #include "host/engine/content_error.h"
 #include "host/engine/layout_registry.h"
@@ -29,7 +31,7 @@ std::string_view WithoutNegation(std::string_view condition) {
 
 }  // namespace
 
-StateMachine::StateMachine(const ContentFolder& content) : graph_(content) {
+StateMachine::StateMachine(const ContentFolder& content) : graph_(content), layoutsFolder_(content.PathOf("layouts")) {
     AddAction("EnteredActionPhaseEvent", Announce<EnteredActionPhaseEvent>);
     AddAction("EnteredBikeUnlockPopUpEvent", Announce<EnteredBikeUnlockPopUpEvent>);
     AddAction("EnteredBlueprintPopUpEvent", Announce<EnteredBlueprintPopUpEvent>);
@@ -51,6 +53,7 @@ void StateMachine::AddCondition(std::string name, std::function<bool()> conditio
 void StateMachine::Start() {
     CheckNames();
     CheckGraphNeeds(graph_);
+    CheckBoundButtons(graph_, layoutsFolder_);
     Enter(*graph_.start, false);
     Settle();
 }
@@ -107,7 +110,7 @@ void StateMachine::QueueTrigger(std::string_view trigger) {
 
 void StateMachine::QueueBoundMove(const State& state, std::string_view buttonId) {
     if (const auto bound = state.buttons.find(buttonId); bound != state.buttons.end()) {
-        boundTrigger_ = bound->second;
+        boundTrigger_ = bound->second.trigger;
     } else if (buttonId == "back_btn") {
         boundTrigger_ = state.back;
     }

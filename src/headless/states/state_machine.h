@@ -74,6 +74,7 @@ private:
     void CheckNames() const;
 
     StateGraph graph_;
+    std::string layoutsFolder_;
     std::map<std::string, std::function<void()>, std::less<>> actions_;
     std::map<std::string, std::function<bool()>, std::less<>> conditions_;
     std::vector<std::unique_ptr<ActiveState>> stack_;

@@ -122,11 +122,34 @@ TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
         {R"({"states": {"A": {"back": "home"}}})", "no trigger \"home\""},
         {R"({"triggers": {"t": {"from": "*", "to": "Atlantis"}}})", "no state \"Atlantis\""},
         {R"({"triggers": {"t": {"from": "*", "if": "!sunny"}}})", "no condition \"!sunny\""},
+        {R"({"triggers": {"t": {"from": "@mneu", "to": "Lobby"}}})",
+         "triggers.t.from: no state is in the group \"mneu\""},
+        {R"({"buttons": {"@mneu": {"career_btn": "to_GS_Career"}}})",
+         "buttons.@mneu: no state is in the group \"mneu\""},
+        {R"({"states": {"A": {"layout": "Lobby", "groups": ["mneu"]}}})", "states.A: nothing names the group \"mneu\""},
+        {R"({"states": {"A": {"layout": "CreditsLayout", "popup": true, "topBar": true, "buttons": {"settings_btn": "close_popup"}}}})",
+         "states.A.buttons.settings_btn: \"A\" shows no button \"settings_btn\""},
+        {R"({"states": {"A": {"buttons": {"pause_btn": "close_popup"}}}})",
+         "states.A.buttons.pause_btn: \"A\" shows no button"},
+        {R"({"buttons": {"@menu": {"taering_btn": "to_refuelling"}}})",
+         "buttons.@menu.taering_btn: no state that this selects shows this button"},
     };
     for (const auto& [graph, problem] : cases) {
         EXPECT_THAT([&] { StartWith(graph); },
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("states/test.json"), HasSubstr(problem))));
     }
+}
+
+TEST_F(StateMachineTest, AButtonIsTakenWhereverAFingerCanReachIt) {
+    // In the top bar over a screen, in a prefab that the code adds to the upgrades, in a tutorial's overlay, and in the
+    // layout of the other edition.
+    StartWith(R"({
+        "states": {"A": {"layout": "CreditsLayout", "topBar": true, "buttons": {"settings_btn": "to_GS_Lobby"}}},
+        "buttons": {
+            "Upgrades": {"upgrade_btn": "to_GS_Lobby"}, "Lobby": {"continue_btn": "to_GS_Lobby"},
+            "@menu": {"daily_tasks_btn2": "to_GS_Lobby"}
+        }})");
+    EXPECT_EQ(State(), "Lobby");
 }
 
 TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
@@ -160,6 +183,21 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"(states.A: the layout "GamePausePopUp" belongs to another state)"},
         {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "to": "RaceOutcome"}}})",
          R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Lobby")"},
+        {"career.json", R"("career_btn": "to_GS_Career")", R"("career_btn": "to_GS_Carer")",
+         R"(buttons.Lobby.career_btn: there is no trigger "to_GS_Carer")"},
+        {"pause.json", R"("if": "raceIsOpen", "to": "Pause")", R"("if": "raceIsOpen", "to": "CardInfo")",
+         R"(triggers.pause_race: "CardInfo" shows the card that the player has chosen, which only the moves of )"
+         R"("show_upgrade_card_info" bring)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "GiftMessage")",
+         R"(triggers.show_new_name: "GiftMessage" shows the gift that customer care has sent)"},
+        {"daily.json", R"("if": "dailyChestWasClaimed", )", "",
+         R"(triggers.leave_dailyClaim[0]: "ChestScene" shows a chest that has just been given, which only the moves )"
+         R"(of "to_GS_OpenChest" and those that ask "dailyChestWasClaimed" bring)"},
+        {"career.json", R"("career_btn": "to_GS_Career")", R"("career_btn": "show_upgrade_card_info")",
+         R"(buttons.Lobby.career_btn: a button cannot make the move "show_upgrade_card_info", which the game makes )"
+         "once it has the card that the player has chosen"},
+        {"career.json", R"("career_btn": "to_GS_Career")", R"("carrer_btn": "to_GS_Career")",
+         R"(buttons.Lobby.carrer_btn: "Lobby" shows no button "carrer_btn")"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();
