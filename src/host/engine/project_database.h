@@ -14,8 +14,11 @@ namespace quartermile {
 
 class PrefabInstance;
 
+/// Where the content keeps the definitions, to name it when one is missing.
+inline constexpr std::string_view kDefinitionsFolder = "data/definitions";
+
 /// An entity of the project's data: named parameters, read by type. Reading a missing parameter, or one of another
-/// type, fails an assertion that names `place`.
+/// type, stops the game as content that fails the code, naming `place`.
 class Definition {
 public:
     using Value = std::variant<bool, double, std::string, std::vector<Definition>>;

@@ -1,7 +1,11 @@
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include "headless/content/data_reader.h"
 #include "host/engine/content_error.h"
+#include "host/engine/format.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -9,6 +13,7 @@ namespace quartermile {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class DamagedContentTest : public GameTest {
 protected:
@@ -37,6 +42,8 @@ protected:
     }
 
     TemporaryFolder folder_;
+    /// For what the console prints.
+    TemporaryFolder output_;
 };
 
 TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
@@ -171,6 +178,41 @@ TEST_F(DamagedContentTest, WhatOnlyAGameTeamsOwnCodeReadsIsTaken) {
                   R"({"/team/garage_scene": {"Entities": [{"Name": "lift", "Kind": "Mesh"}]}})");
     folder_.Write("data/params/team.json", R"({"TeamZoomLimits": [0.5, 2]})");
     EXPECT_EQ(StartError(), "the game started");
+}
+
+TEST_F(DamagedContentTest, WhatTheCodeReadsOfADefinitionIsNamedWithItsFileAndPlaceAsTheConsoleStarts) {
+    const struct {
+        std::string file, pointer, edition, error;
+    } cases[] = {
+        {"consolation_prizes.json", "/~1consolation_prizes~1GoodShift", "premium",
+         R"(data/definitions: an entity named "GoodShift" is missing)"},
+        {"achievements.json", "/~1achievements~1AddBikes", "freemium",
+         R"(data/definitions: an entity named "AddBikes" is missing)"},
+        {"star_tasks.json", "/~1star_tasks~1harbour_stars/Tasks/1/Objectives/0/ExecutionCount", "freemium",
+         R"(data/definitions/star_tasks.json: /star_tasks/harbour_stars.Tasks[1].Objectives[0]: "ExecutionCount" is )"
+         "missing"},
+        {"star_tasks.json", "/~1star_tasks~1harbour_stars/Tasks/3/Requirements/0/Helmet", "premium",
+         R"(data/definitions/star_tasks.json: /star_tasks/harbour_stars.Tasks[3].Requirements[0]: "Helmet" is missing)"},
+    };
+    for (const auto& [file, pointer, edition, error] : cases) {
+        const std::string path = "data/definitions/" + file;
+        const std::string shipped = folder_.Read(path);
+        Json document = Json::parse(shipped);
+        const Json::json_pointer removed(pointer);
+        document.at(removed.parent_pointer()).erase(removed.back());
+        folder_.Write(path, document.dump());
+
+        const std::string command =
+            Format("'%s' --content '%s' --edition %s </dev/null >'%s' 2>&1", QUARTERMILE_CONSOLE,
+                   folder_.GetPath().string(), edition, (output_.GetPath() / "out").string());
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << pointer;
+        const std::string output = output_.Read("out");
+        EXPECT_THAT(output, testing::StartsWith("error: ")) << pointer;
+        EXPECT_THAT(output, HasSubstr(error)) << pointer;
+        EXPECT_THAT(output, Not(HasSubstr("assertion failed"))) << pointer;
+        EXPECT_THAT(output, Not(HasSubstr(".cpp"))) << pointer;
+        folder_.Write(path, shipped);
+    }
 }
 
 TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
