@@ -60,7 +60,9 @@ const Definition* ProjectDatabase::FindEntityByPath(std::string_view path) const
 
 const Definition* ProjectDatabase::FindEntityByName(std::string_view name) const {
     const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
+    if (found != byName_.end()) return found->second;
+    if (std::ranges::find(namesMissed_, name) == namesMissed_.end()) namesMissed_.emplace_back(name);
+    return nullptr;
 }
 
 bool ProjectDatabase::Add(std::string path, Definition definition) {

@@ -55,6 +55,8 @@ class ProjectDatabase final : public Service<ProjectDatabase> {
 public:
     const Definition* FindEntityByPath(std::string_view path) const;
     const Definition* FindEntityByName(std::string_view name) const;
+    /// The names that code has looked for in vain, each once, in the order first asked.
+    const std::vector<std::string>& GetNamesMissed() const { return namesMissed_; }
 
     /// False when the path, or the name at its end, is taken.
     bool Add(std::string path, Definition definition);
@@ -70,6 +72,7 @@ private:
     std::vector<std::shared_ptr<PrefabInstance>> instances_;
     std::map<std::string, Definition, std::less<>> byPath_;
     std::map<std::string, const Definition*, std::less<>> byName_;
+    mutable std::vector<std::string> namesMissed_;
 };
 
 }  // namespace quartermile

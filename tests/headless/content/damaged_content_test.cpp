@@ -221,6 +221,13 @@ TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
     EXPECT_THAT(StartErrorWith("data/definitions/chest_scene.json", scene.dump()),
                 HasSubstr(R"(data/definitions: an entity named "Container" is missing)"));
 
+    // A daily task whose definition stands under another name would never be offered.
+    Json daily = Json::parse(folder_.Read("data/definitions/daily_tasks.json"));
+    daily["/daily_tasks/WinLadderRace"] = daily["/daily_tasks/WinLadderRaces"];
+    daily.erase("/daily_tasks/WinLadderRaces");
+    EXPECT_THAT(StartErrorWith("data/definitions/daily_tasks.json", daily.dump()),
+                HasSubstr(R"(data/definitions: an entity named "WinLadderRaces" is missing)"));
+
     std::filesystem::remove(folder_.GetPath() / "data/chests.json");
     EXPECT_THAT(StartError(), HasSubstr("data/chests.json: no such file"));
 
