@@ -100,6 +100,8 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
          "seasons[2].starBlueprintChance: the season's stars bring no blueprint"},
         {"career.json", "/seasons/0/starBlueprint/bike", R"("pipit")",
          R"(seasons: the career and the star tasks pay 3 blueprints of the bike "pipit", which costs 0)"},
+        {"definitions/consolation_prizes.json", "/~1consolation_prizes~1GoodShift/Name", R"("$STR_GOOD_SHIFTS")",
+         "/consolation_prizes/GoodShift.Name: expected a known $KEY"},
         {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/1",
          R"({"Name": "x", "Kind": "Animated"})",
          R"(/libOpenChest/chest_open_container.Entities[1]: "Visual" is missing)"},
