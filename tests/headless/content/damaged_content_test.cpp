@@ -93,13 +93,15 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
          "seasons[0].sideJob.reward[2]: a side job ends with a chest"},
         {"career.json", "/seasons/0/starRewards/0", R"({"Prestige": 1})", "seasons[0].starRewards[0]: a star pays"},
         {"career.json", "/seasons/4/bosses/1/reward/0", R"({"Blueprint": {"bike": "apogee", "count": 1}})",
-         R"(seasons: the career and the star tasks pay 10 blueprints of the bike "apogee", which costs 9)"},
+         R"(seasons[4].bosses[1].reward[0]: goes beyond the 9 blueprints that the bike "apogee" costs: the career and )"
+         "the star tasks pay 10"},
         {"career.json", "/seasons/2/starBlueprint", R"({"bike": "apogee", "count": 1})",
-         R"(seasons: the career and the star tasks pay 12 blueprints of the bike "apogee", which costs 9)"},
+         R"(seasons[3].bosses[2].reward[1]: goes beyond the 9 blueprints that the bike "apogee" costs: the career and )"
+         "the star tasks pay 12"},
         {"career.json", "/seasons/2/starBlueprintChance", "0.5",
          "seasons[2].starBlueprintChance: the season's stars bring no blueprint"},
         {"career.json", "/seasons/0/starBlueprint/bike", R"("pipit")",
-         R"(seasons: the career and the star tasks pay 3 blueprints of the bike "pipit", which costs 0)"},
+         R"(seasons[0].starBlueprint: goes beyond the 0 blueprints that the bike "pipit" costs)"},
         {"definitions/consolation_prizes.json", "/~1consolation_prizes~1GoodShift/Name", R"("$STR_GOOD_SHIFTS")",
          "/consolation_prizes/GoodShift.Name: expected a known $KEY"},
         {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/1",
@@ -180,6 +182,13 @@ TEST_F(DamagedContentTest, WhatOnlyAGameTeamsOwnCodeReadsIsTaken) {
                   R"({"/team/garage_scene": {"Entities": [{"Name": "lift", "Kind": "Mesh"}]}})");
     folder_.Write("data/params/team.json", R"({"TeamZoomLimits": [0.5, 2]})");
     EXPECT_EQ(StartError(), "the game started");
+}
+
+TEST_F(DamagedContentTest, AStarBlueprintThatComesByChanceMayGoBeyondTheBikesCost) {
+    Json career = Json::parse(folder_.Read("data/career.json"));
+    career["seasons"][1]["starBlueprint"] = {{"bike", "gloam"}, {"count", 1}};
+    career["seasons"][1]["starBlueprintChance"] = 0.1;
+    EXPECT_EQ(StartErrorWith("data/career.json", career.dump()), "the game started");
 }
 
 TEST_F(DamagedContentTest, WhatTheCodeReadsOfADefinitionIsNamedWithItsFileAndPlaceAsTheConsoleStarts) {
