@@ -22,6 +22,11 @@ namespace {
 constexpr int kLeastRewardItems = 2;
 
 TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataReader& season) {
+    if (type == TrackType::Boss) {
+        data.AllowOnly({"length", "fuel", "opponents", "reward", "ladderWins"});
+    } else {
+        data.AllowOnly({"length", "fuel", "opponents", "reward"});
+    }
     data["reward"].Items(kLeastRewardItems);
     TrackData track = ReadTrack(data, type);
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
@@ -32,6 +37,9 @@ TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataRead
 }
 
 SeasonData ReadSeason(const DataReader& data) {
+    // A misspelt star blueprint or chance would silently be taken as none, or as sure.
+    data.AllowOnly({"title", "level", "ladder", "bosses", "sideJob", "starTasks", "starRewards", "starBlueprint",
+                    "starBlueprintChance"});
     SeasonData season;
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     season.title = "$" + ReadTextKey(data["title"]);

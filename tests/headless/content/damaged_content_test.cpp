@@ -77,6 +77,8 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
         {"chests.json", "/x", "{}", "x: a chest must be sure to hold a card"},
         {"chests.json", "/gift/draws/0/most", "0", "gift.draws[0].most: expected a whole number"},
         {"career.json", "/seasons/1/bosses", "[]", "seasons[1].bosses: expected 1 or more items"},
+        {"career.json", "/seasons/1/starBlueprintChanse", "0.5", "seasons[1].starBlueprintChanse: unknown key"},
+        {"career.json", "/seasons/1/ladder/0/rewards", "[]", "seasons[1].ladder[0].rewards: unknown key"},
         {"career.json", "/seasons/0/bosses/0/ladderWins", "99", "seasons[0].bosses[0].ladderWins: expected"},
         {"career.json", "/seasons/0/ladder/1/fuel", "99", "seasons[0].ladder[1].fuel: expected"},
         {"career.json", "/seasons/0/ladder/1/opponents/0", R"({"bike": "pipit"})",
