@@ -26,7 +26,7 @@ struct Options {
     std::function<double()> machineTime = MachineTime;
     bool skipTutorials = false;
     Log::Sink logSink;
-    /// Told of a failed assertion just before the process stops.
+    /// Told of a failed assertion, or of content that fails the code, just before the process stops.
     std::function<void(const std::string& message)> onAssertionFailed;
 };
 

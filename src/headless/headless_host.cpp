@@ -16,6 +16,7 @@
 #include "host/engine/frame_clock.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/math_helpers.h"
+#include "host/engine/project_database.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/tasks.h"
 #include "host/engine/wall_clock.h"
@@ -51,6 +52,7 @@ void HeadlessHost::Start() {
     CheckLayoutResources();
     host_.Get<ScreenManager>().Start();
     host_.Get<HostEvents>().Dispatch(GameStartingEvent{});
+    CheckDefinitionsFound();
     host_.Get<StateMachine>().Start();
 }
 
@@ -105,6 +107,15 @@ void HeadlessHost::PressBackKey() {
 void HeadlessHost::SkipTime(double seconds) {
     host_.Get<WallClock>().Advance(seconds);
     host_.Get<HostEvents>().Dispatch(ClockTickedEvent{});
+}
+
+void HeadlessHost::CheckDefinitionsFound() const {
+    // The code that cannot do without a definition has stopped the game already. A daily task whose definition is
+    // missing would silently never be offered.
+    const std::vector<std::string>& missed = host_.Get<ProjectDatabase>().GetNamesMissed();
+    if (!missed.empty()) {
+        throw ContentError(Format("%s: an entity named \"%s\" is missing", kDefinitionsFolder, missed.front()));
+    }
 }
 
 void HeadlessHost::CheckLayoutResources() const {

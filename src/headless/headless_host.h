@@ -34,6 +34,8 @@ public:
     void SkipTime(double seconds);
 
 private:
+    /// That every definition that the logic looked for by name at its start was there.
+    void CheckDefinitionsFound() const;
     void CheckLayoutResources() const;
 
     World& world_;

@@ -4,21 +4,17 @@
 #include "host/engine/format.h"
 
 namespace quartermile {
-namespace {
 
-const Definition& Required(const Definition* entity, std::string_view wanted) {
-    if (!entity) AssertionFailed(Format("the content has no definition \"%s\"", wanted));
+const Definition& RequireEntityByName(std::string_view name) {
+    const Definition* entity = ProjectDatabase::GetInstance().FindEntityByName(name);
+    if (!entity) ContentFailed(Format("%s: an entity named \"%s\" is missing", kDefinitionsFolder, name));
     return *entity;
 }
 
-}  // namespace
-
-const Definition& RequireEntityByName(std::string_view name) {
-    return Required(ProjectDatabase::GetInstance().FindEntityByName(name), name);
-}
-
 const Definition& RequireEntityByPath(std::string_view path) {
-    return Required(ProjectDatabase::GetInstance().FindEntityByPath(path), path);
+    const Definition* entity = ProjectDatabase::GetInstance().FindEntityByPath(path);
+    if (!entity) ContentFailed(Format("%s: there is no entity \"%s\"", kDefinitionsFolder, path));
+    return *entity;
 }
 
 }  // namespace quartermile

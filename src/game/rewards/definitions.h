@@ -6,7 +6,7 @@
 
 namespace quartermile {
 
-/// Both fail an assertion when the content lacks the entity.
+/// Both stop the game as content that fails the code when there is no such entity.
 const Definition& RequireEntityByName(std::string_view name);
 const Definition& RequireEntityByPath(std::string_view path);
 

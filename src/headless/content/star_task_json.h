@@ -16,8 +16,7 @@ DataReader FindStarTaskEntity(const DataReader& file, const DataReader& path);
 void AddItemEntities();
 
 /// Checks that a task has a rank and fits its card, and that the parameters of its objectives and requirements are in
-/// range.
-/// An "ID" that names no kind passes, as the logic leaves such an entry out.
+/// range. Whether each "ID" names a kind is known only once the logic has built the sets.
 void CheckStarTask(const DataReader& task);
 
 }  // namespace quartermile

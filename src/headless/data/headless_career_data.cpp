@@ -22,6 +22,11 @@ namespace {
 constexpr int kLeastRewardItems = 2;
 
 TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataReader& season) {
+    if (type == TrackType::Boss) {
+        data.AllowOnly({"length", "fuel", "opponents", "reward", "ladderWins"});
+    } else {
+        data.AllowOnly({"length", "fuel", "opponents", "reward"});
+    }
     data["reward"].Items(kLeastRewardItems);
     TrackData track = ReadTrack(data, type);
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
@@ -32,6 +37,9 @@ TrackData ReadCareerTrack(const DataReader& data, TrackType type, const DataRead
 }
 
 SeasonData ReadSeason(const DataReader& data) {
+    // A misspelt star blueprint or chance would silently be taken as none, or as sure.
+    data.AllowOnly({"title", "level", "ladder", "bosses", "sideJob", "starTasks", "starRewards", "starBlueprint",
+                    "starBlueprintChance"});
     SeasonData season;
     QUARTERMILE_GCC_FALSE_STRING_WARNING_BEGIN
     season.title = "$" + ReadTextKey(data["title"]);
@@ -106,36 +114,56 @@ SeasonRules ReadRules(const DataReader& data, const DataReader& starTasks) {
     return rules;
 }
 
-using BlueprintsPaid = std::map<BikeId, std::int64_t, std::less<>>;
+/// Blueprints that the career is sure to pay, and where they stand.
+struct BlueprintsPaid {
+    DataReader place;
+    BikeId bike;
+    std::int64_t count;
+};
 
-void CountBlueprints(const RewardList& reward, BlueprintsPaid& paid) {
-    for (const Reward& item : reward.items) {
-        if (item.type == Reward::Type::Blueprint) paid[item.blueprint.bikeId] += item.blueprint.count;
+void AddBlueprints(const DataReader& reward, std::vector<BlueprintsPaid>& paid) {
+    for (const DataReader& item : reward.Items()) {
+        const Reward read = ReadReward(item);
+        if (read.type == Reward::Type::Blueprint) paid.push_back({item, read.blueprint.bikeId, read.blueprint.count});
     }
 }
 
-/// A ladder race, a boss and a star pay once; a side job pays no blueprint. Blueprints beyond a bike's cost would
-/// each announce it again.
-void CheckBlueprintsPaid(const DataReader& seasons, const std::vector<SeasonData>& data,
-                         const std::vector<SeasonRules>& rules) {
-    BlueprintsPaid paid;
-    for (const SeasonData& season : data) {
-        for (const auto* tracks : {&season.ladderTracks, &season.bossTracks}) {
-            for (const TrackData& track : *tracks) CountBlueprints(track.reward, paid);
+/// In the order in which a player meets them: a ladder race, a boss and a star pay once, and a side job pays no
+/// blueprint. A star blueprint counts only when it is sure to come, with each star of hard currency: one that comes by
+/// chance may never come, and a spare one harms nothing, as only the blueprint that completes a bike announces it.
+std::vector<BlueprintsPaid> ListBlueprintsPaid(const DataReader& seasons, const std::vector<SeasonRules>& rules) {
+    std::vector<BlueprintsPaid> paid;
+    const std::vector<DataReader> items = seasons.Items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const DataReader& season = items[index];
+        for (const char* races : {"ladder", "bosses"}) {
+            for (const DataReader& track : season[races].Items()) AddBlueprints(track["reward"], paid);
+        }
+        AddBlueprints(season["starRewards"], paid);
+
+        const SeasonRules& stars = rules[index];
+        const Blueprint& brought = stars.starBlueprint;
+        const auto withGold = std::ranges::count(stars.starRewards, Reward::Type::HardCurrency, &Reward::type);
+        if (stars.starBlueprintChance >= 1 && !brought.bikeId.empty() && withGold > 0) {
+            paid.push_back({season["starBlueprint"], brought.bikeId, withGold * brought.count});
         }
     }
-    for (const SeasonRules& season : rules) {
-        CountBlueprints({season.starRewards}, paid);
-        const Blueprint brought = season.BroughtByStars();
-        if (brought.bikeId.empty()) continue;
-        const auto withGold = std::ranges::count(season.starRewards, Reward::Type::HardCurrency, &Reward::type);
-        paid[brought.bikeId] += withGold * brought.count;
-    }
-    for (const auto& [bike, count] : paid) {
-        if (const int cost = GameData::GetInstance().GetBlueprintCostForBike(bike); count > cost) {
-            seasons.Fail(Format("the career and the star tasks pay %s blueprints of the bike \"%s\", which costs %d",
-                                std::to_string(count), bike, cost));
-        }
+    return paid;
+}
+
+/// Blueprints beyond a bike's cost would only repeat a prize that unlocks nothing. The first that goes beyond is named.
+void CheckBlueprintsPaid(const DataReader& seasons, const std::vector<SeasonRules>& rules) {
+    const std::vector<BlueprintsPaid> paid = ListBlueprintsPaid(seasons, rules);
+    std::map<BikeId, std::int64_t, std::less<>> total;
+    for (const BlueprintsPaid& blueprints : paid) total[blueprints.bike] += blueprints.count;
+
+    std::map<BikeId, std::int64_t, std::less<>> soFar;
+    for (const auto& [place, bike, count] : paid) {
+        const int cost = GameData::GetInstance().GetBlueprintCostForBike(bike);
+        if ((soFar[bike] += count) <= cost) continue;
+        place.Fail(
+            Format("goes beyond the %d blueprints that the bike \"%s\" costs: the career and the star tasks pay %s",
+                   cost, bike, std::to_string(total[bike])));
     }
 }
 
@@ -151,7 +179,7 @@ HeadlessCareerData::HeadlessCareerData(const ContentFolder& content) {
         seasons_.push_back(ReadSeason(season));
         rules_.push_back(ReadRules(season, starTasks));
     }
-    CheckBlueprintsPaid(seasons, seasons_, rules_);
+    CheckBlueprintsPaid(seasons, rules_);
 }
 
 SeasonData& HeadlessCareerData::GetSeason(int index) {

@@ -1,16 +1,23 @@
 #include "headless/rewards/headless_consolation_prize_manager.h"
 
 #include "headless/content/content_folder.h"
+#include "headless/content/item_json.h"
 #include "host/engine/project_database.h"
 
 namespace quartermile {
 namespace {
 
+/// The results screen shows a name as it stands, or the text of its key.
+void CheckName(const DataReader& name) {
+    if (name.String().starts_with('$')) return CheckLabelKey(name);
+    if (name.String().empty()) name.Fail("expected a name");
+}
+
 /// That each "Reward" leads to a reward is checked with all other definitions.
 void CheckDefinitions(const DataReader& file) {
     for (const auto& [path, prize] : file.Members()) {
         if (!path.starts_with("/consolation_prizes/")) continue;
-        if (prize["Name"].String().empty()) prize["Name"].Fail("expected a name");
+        CheckName(prize["Name"]);
         const Reward reward = GetReward(*ProjectDatabase::GetInstance().FindEntityByPath(prize["Reward"].String()));
         if (reward.type != Reward::Type::SoftCurrency) prize["Reward"].Fail("expected a reward of SoftCurrency");
     }

@@ -13,17 +13,37 @@
 #include "host/services/game_session.h"
 
 namespace quartermile {
+namespace {
+
+/// The logic leaves out an entry whose "ID" names none of its kinds, which would drop a condition from the card unseen.
+template <class Built>
+void CheckKindsFound(const DataReader& entries, const Built& built, std::string_view family) {
+    auto next = built.begin();
+    for (const DataReader& entry : entries.Items()) {
+        const DataReader id = entry["ID"];
+        if (next != built.end() && (*next)->id == id.String()) {
+            ++next;
+        } else {
+            id.Fail(Format("there is no kind of %s \"%s\"", family, id.String()));
+        }
+    }
+}
+
+}  // namespace
 
 HeadlessStarTaskManager::HeadlessStarTaskManager(const ContentFolder& content) {
     AddItemEntities();
     const DataReader file = content.Read(kStarTasksFile);
+    const ProjectDatabase& database = ProjectDatabase::GetInstance();
     for (const auto& [path, entity] : file.Members()) {
-        for (const DataReader& task : entity.OptionalItems("Tasks")) {
+        const std::vector<DataReader> tasks = entity.OptionalItems("Tasks");
+        for (std::size_t index = 0; index < tasks.size(); ++index) {
+            const DataReader& task = tasks[index];
             CheckStarTask(task);
             const DataReader track = FindStarTaskEntity(file, task["Track"]);
             track.AllowOnly({"length", "fuel", "opponents"});
-            tracks_[ProjectDatabase::GetInstance().FindEntityByPath(task["Track"].String())] =
-                ReadTrack(track, TrackType::StarTask);
+            tracks_[database.FindEntityByPath(task["Track"].String())] = ReadTrack(track, TrackType::StarTask);
+            taskData_.emplace(&database.FindEntityByPath(path)->GetArray("Tasks")[index], task);
         }
     }
 
@@ -56,6 +76,10 @@ void HeadlessStarTaskManager::BuildSets() {
             task.track = tracks_.at(&task.trackEntity);
             task.track.tovraFile = career.GetSeason(index).sideJobTrack.tovraFile;
             task.rank = definition.GetInt("Rank");
+
+            const DataReader& data = taskData_.at(&definition);
+            CheckKindsFound(data["Objectives"], task.GetObjectives(), "objective");
+            CheckKindsFound(data["Requirements"], task.GetRequirements(), "requirement");
         }
     }
 }

@@ -9,6 +9,11 @@ namespace quartermile {
 [[noreturn]] void AssertionFailed(std::string_view problem,
                                   std::source_location where = std::source_location::current());
 
+/// Stops the game over content that lacks what the code takes for granted. `problem` names the file and the place,
+/// and is told as it stands, as the mistake is the content's and not the code's. The host looks for every such
+/// mistake at its start, so that no player meets one.
+[[noreturn]] void ContentFailed(std::string_view problem);
+
 /// Checked in every build type.
 inline void Assert(bool condition, std::string_view problem,
                    std::source_location where = std::source_location::current()) {

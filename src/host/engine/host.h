@@ -48,7 +48,7 @@ public:
     void ReleaseAtFrameEnd(std::shared_ptr<void> object);
     void EndFrame();
 
-    /// Told of a failed assertion just before the process stops.
+    /// Told of a failed assertion, or of content that fails the code, just before the process stops.
     std::function<void(const std::string& message)> onAssertionFailed;
 
 private:

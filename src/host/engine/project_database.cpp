@@ -16,9 +16,9 @@ Definition::Definition(std::string place, std::map<std::string, Value, std::less
 template <class T>
 const T& Definition::Get(std::string_view parameter, std::string_view kind) const {
     const auto found = parameters_.find(parameter);
-    if (found == parameters_.end()) AssertionFailed(Format("%s: \"%s\" is missing", place_, parameter));
+    if (found == parameters_.end()) ContentFailed(Format("%s: \"%s\" is missing", place_, parameter));
     const T* value = std::get_if<T>(&found->second);
-    if (!value) AssertionFailed(Format("%s: \"%s\" must be %s", place_, parameter, kind));
+    if (!value) ContentFailed(Format("%s: \"%s\" must be %s", place_, parameter, kind));
     return *value;
 }
 
@@ -29,7 +29,7 @@ bool Definition::GetBool(std::string_view parameter) const { return Get<bool>(pa
 int Definition::GetInt(std::string_view parameter) const {
     const double number = Get<double>(parameter, "a whole number");
     if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max()) {
-        AssertionFailed(Format("%s: \"%s\" must be a whole number", place_, parameter));
+        ContentFailed(Format("%s: \"%s\" must be a whole number", place_, parameter));
     }
     return static_cast<int>(number);
 }
@@ -45,7 +45,7 @@ const std::string& Definition::GetString(std::string_view parameter) const {
 int Definition::GetIndexIn(std::string_view parameter, std::span<const std::string_view> names) const {
     const std::string& name = GetString(parameter);
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) AssertionFailed(Format("%s: \"%s\" is no %s", place_, name, parameter));
+    if (found == names.end()) ContentFailed(Format("%s: \"%s\" is no %s", place_, name, parameter));
     return static_cast<int>(found - names.begin());
 }
 
@@ -60,7 +60,9 @@ const Definition* ProjectDatabase::FindEntityByPath(std::string_view path) const
 
 const Definition* ProjectDatabase::FindEntityByName(std::string_view name) const {
     const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
+    if (found != byName_.end()) return found->second;
+    if (std::ranges::find(namesMissed_, name) == namesMissed_.end()) namesMissed_.emplace_back(name);
+    return nullptr;
 }
 
 bool ProjectDatabase::Add(std::string path, Definition definition) {

@@ -14,8 +14,11 @@ namespace quartermile {
 
 class PrefabInstance;
 
+/// Where the content keeps the definitions, to name it when one is missing.
+inline constexpr std::string_view kDefinitionsFolder = "data/definitions";
+
 /// An entity of the project's data: named parameters, read by type. Reading a missing parameter, or one of another
-/// type, fails an assertion that names `place`.
+/// type, stops the game as content that fails the code, naming `place`.
 class Definition {
 public:
     using Value = std::variant<bool, double, std::string, std::vector<Definition>>;
@@ -52,6 +55,8 @@ class ProjectDatabase final : public Service<ProjectDatabase> {
 public:
     const Definition* FindEntityByPath(std::string_view path) const;
     const Definition* FindEntityByName(std::string_view name) const;
+    /// The names that code has looked for in vain, each once, in the order first asked.
+    const std::vector<std::string>& GetNamesMissed() const { return namesMissed_; }
 
     /// False when the path, or the name at its end, is taken.
     bool Add(std::string path, Definition definition);
@@ -67,6 +72,7 @@ private:
     std::vector<std::shared_ptr<PrefabInstance>> instances_;
     std::map<std::string, Definition, std::less<>> byPath_;
     std::map<std::string, const Definition*, std::less<>> byName_;
+    mutable std::vector<std::string> namesMissed_;
 };
 
 }  // namespace quartermile

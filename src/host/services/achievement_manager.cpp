@@ -18,7 +18,9 @@ Achievement::Achievement(std::string id, const Definition& definition, Achieveme
       currentValue_(currentValue),
       currentLevel_(currentLevel) {
     const std::vector<Definition>& levels = definition.GetArray("Levels");
-    Assert(levels.size() == levels_.size(), Format("%s: expected %d levels", definition.GetPlace(), levels_.size()));
+    if (levels.size() != levels_.size()) {
+        ContentFailed(Format("%s.Levels: expected %d levels", definition.GetPlace(), levels_.size()));
+    }
     std::ranges::transform(levels, levels_.begin(), [](const Definition& level) {
         return AchievementLevelRecord{level.GetInt("Start"), level.GetInt("End"),
                                       SoftCurrencyReward(level.GetInt("Coins"))};

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/rewards/star_tasks/star_task_factories.h"
+#include "game/rewards/star_tasks/star_task_set_factory.h"
 #include "host/engine/content_error.h"
 #include "host/services/game_data.h"
 #include "host/services/game_settings.h"
@@ -155,16 +156,18 @@ TEST_F(StarTaskKindsTest, GearIsLackingThenOwnedThenEquipped) {
     EXPECT_EQ(Requirement("WearNitroEffectOnBike", parameters)->CheckSatisfaction(), NeedsEquipment);
 }
 
-TEST_F(StarTaskKindsTest, AnUnknownKindIsLoggedAndLeftOut) {
-    StartWith([](Json& tasks, Json&) {
-        tasks[0]["Objectives"] = R"([{"ID": "Wheelie"}])"_json;
-        tasks[0]["Requirements"] = R"([{"ID": "Ride"}, {"ID": "RideBike", "BikeId": "/bikes/burr"}])"_json;
-    });
+TEST_F(StarTaskKindsTest, AnUnknownKindIsLoggedAndLeftOutOfTheSet) {
+    const Definition task(
+        "test", {{"Slot", "Skill"s},
+                 {"Track", "/star_tracks/harbour_skill_1"s},
+                 {"Objectives", std::vector{Define("Wheelie", {})}},
+                 {"Requirements", std::vector{Define("Ride", {}), Define("RideBike", {{"BikeId", "/bikes/burr"s}})}}});
+    const StarTaskSet set = CreateStarTaskSet(Definition("test", {{"Tasks", std::vector{task}}}));
     EXPECT_EQ(CountLogged("Failed to found StarTaskObjective with ID Wheelie"), 1);
     EXPECT_EQ(CountLogged("Failed to found StarTaskRequirement with ID Ride"), 1);
-    const StarTaskPtr task = Stars().GetActualTask(StarTaskSlot::Skill);
-    EXPECT_TRUE(task->GetObjectives().empty());
-    EXPECT_EQ(task->GetRequirements().size(), 1u);
+    const StarTaskPtr& built = set.GetTasks(StarTaskSlot::Skill).at(0);
+    EXPECT_TRUE(built->GetObjectives().empty());
+    EXPECT_EQ(built->GetRequirements().size(), 1u);
 }
 
 TEST_F(StarTaskKindsTest, ABadTaskStopsTheGameAtItsStart) {
@@ -180,6 +183,11 @@ TEST_F(StarTaskKindsTest, ABadTaskStopsTheGameAtItsStart) {
         {"Requirements",
          R"([{"ID": "RideBike", "BikeId": "/bikes/burr"}, {"ID": "RideBike", "BikeId": "/bikes/pipit"}])",
          "Requirements[1].BikeId: an earlier requirement"},
+        // The logic leaves such an entry out, and the card would silently lack it.
+        {"Objectives", R"([{"ID": "Wheelie"}])",
+         R"(Tasks[0].Objectives[0].ID: there is no kind of objective "Wheelie")"},
+        {"Requirements", R"([{"ID": "RideBike", "BikeId": "/bikes/burr"}, {"ID": "Ride"}])",
+         R"(Tasks[0].Requirements[1].ID: there is no kind of requirement "Ride")"},
     };
     for (const auto& bad : cases) {
         const auto start = [&] { StartWith([&](Json& tasks, Json&) { tasks[0][bad.key] = Json::parse(bad.value); }); };

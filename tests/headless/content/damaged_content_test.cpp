@@ -1,7 +1,11 @@
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include "headless/content/data_reader.h"
 #include "host/engine/content_error.h"
+#include "host/engine/format.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -9,6 +13,7 @@ namespace quartermile {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class DamagedContentTest : public GameTest {
 protected:
@@ -37,6 +42,8 @@ protected:
     }
 
     TemporaryFolder folder_;
+    /// For what the console prints.
+    TemporaryFolder output_;
 };
 
 TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
@@ -70,6 +77,8 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
         {"chests.json", "/x", "{}", "x: a chest must be sure to hold a card"},
         {"chests.json", "/gift/draws/0/most", "0", "gift.draws[0].most: expected a whole number"},
         {"career.json", "/seasons/1/bosses", "[]", "seasons[1].bosses: expected 1 or more items"},
+        {"career.json", "/seasons/1/starBlueprintChanse", "0.5", "seasons[1].starBlueprintChanse: unknown key"},
+        {"career.json", "/seasons/1/ladder/0/rewards", "[]", "seasons[1].ladder[0].rewards: unknown key"},
         {"career.json", "/seasons/0/bosses/0/ladderWins", "99", "seasons[0].bosses[0].ladderWins: expected"},
         {"career.json", "/seasons/0/ladder/1/fuel", "99", "seasons[0].ladder[1].fuel: expected"},
         {"career.json", "/seasons/0/ladder/1/opponents/0", R"({"bike": "pipit"})",
@@ -86,13 +95,17 @@ TEST_F(DamagedContentTest, ABadValueIsNamedWithItsFileAndPlace) {
          "seasons[0].sideJob.reward[2]: a side job ends with a chest"},
         {"career.json", "/seasons/0/starRewards/0", R"({"Prestige": 1})", "seasons[0].starRewards[0]: a star pays"},
         {"career.json", "/seasons/4/bosses/1/reward/0", R"({"Blueprint": {"bike": "apogee", "count": 1}})",
-         R"(seasons: the career and the star tasks pay 10 blueprints of the bike "apogee", which costs 9)"},
+         R"(seasons[4].bosses[1].reward[0]: goes beyond the 9 blueprints that the bike "apogee" costs: the career and )"
+         "the star tasks pay 10"},
         {"career.json", "/seasons/2/starBlueprint", R"({"bike": "apogee", "count": 1})",
-         R"(seasons: the career and the star tasks pay 12 blueprints of the bike "apogee", which costs 9)"},
+         R"(seasons[3].bosses[2].reward[1]: goes beyond the 9 blueprints that the bike "apogee" costs: the career and )"
+         "the star tasks pay 12"},
         {"career.json", "/seasons/2/starBlueprintChance", "0.5",
          "seasons[2].starBlueprintChance: the season's stars bring no blueprint"},
         {"career.json", "/seasons/0/starBlueprint/bike", R"("pipit")",
-         R"(seasons: the career and the star tasks pay 3 blueprints of the bike "pipit", which costs 0)"},
+         R"(seasons[0].starBlueprint: goes beyond the 0 blueprints that the bike "pipit" costs)"},
+        {"definitions/consolation_prizes.json", "/~1consolation_prizes~1GoodShift/Name", R"("$STR_GOOD_SHIFTS")",
+         "/consolation_prizes/GoodShift.Name: expected a known $KEY"},
         {"definitions/chest_scene.json", "/~1libOpenChest~1chest_open_container/Entities/1",
          R"({"Name": "x", "Kind": "Animated"})",
          R"(/libOpenChest/chest_open_container.Entities[1]: "Visual" is missing)"},
@@ -173,11 +186,60 @@ TEST_F(DamagedContentTest, WhatOnlyAGameTeamsOwnCodeReadsIsTaken) {
     EXPECT_EQ(StartError(), "the game started");
 }
 
+TEST_F(DamagedContentTest, AStarBlueprintThatComesByChanceMayGoBeyondTheBikesCost) {
+    Json career = Json::parse(folder_.Read("data/career.json"));
+    career["seasons"][1]["starBlueprint"] = {{"bike", "gloam"}, {"count", 1}};
+    career["seasons"][1]["starBlueprintChance"] = 0.1;
+    EXPECT_EQ(StartErrorWith("data/career.json", career.dump()), "the game started");
+}
+
+TEST_F(DamagedContentTest, WhatTheCodeReadsOfADefinitionIsNamedWithItsFileAndPlaceAsTheConsoleStarts) {
+    const struct {
+        std::string file, pointer, edition, error;
+    } cases[] = {
+        {"consolation_prizes.json", "/~1consolation_prizes~1GoodShift", "premium",
+         R"(data/definitions: an entity named "GoodShift" is missing)"},
+        {"achievements.json", "/~1achievements~1AddBikes", "freemium",
+         R"(data/definitions: an entity named "AddBikes" is missing)"},
+        {"star_tasks.json", "/~1star_tasks~1harbour_stars/Tasks/1/Objectives/0/ExecutionCount", "freemium",
+         R"(data/definitions/star_tasks.json: /star_tasks/harbour_stars.Tasks[1].Objectives[0]: "ExecutionCount" is )"
+         "missing"},
+        {"star_tasks.json", "/~1star_tasks~1harbour_stars/Tasks/3/Requirements/0/Helmet", "premium",
+         R"(data/definitions/star_tasks.json: /star_tasks/harbour_stars.Tasks[3].Requirements[0]: "Helmet" is missing)"},
+    };
+    for (const auto& [file, pointer, edition, error] : cases) {
+        const std::string path = "data/definitions/" + file;
+        const std::string shipped = folder_.Read(path);
+        Json document = Json::parse(shipped);
+        const Json::json_pointer removed(pointer);
+        document.at(removed.parent_pointer()).erase(removed.back());
+        folder_.Write(path, document.dump());
+
+        const std::string command =
+            Format("'%s' --content '%s' --edition %s </dev/null >'%s' 2>&1", QUARTERMILE_CONSOLE,
+                   folder_.GetPath().string(), edition, (output_.GetPath() / "out").string());
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << pointer;
+        const std::string output = output_.Read("out");
+        EXPECT_THAT(output, testing::StartsWith("error: ")) << pointer;
+        EXPECT_THAT(output, HasSubstr(error)) << pointer;
+        EXPECT_THAT(output, Not(HasSubstr("assertion failed"))) << pointer;
+        EXPECT_THAT(output, Not(HasSubstr(".cpp"))) << pointer;
+        folder_.Write(path, shipped);
+    }
+}
+
 TEST_F(DamagedContentTest, WhatIsMissingIsNamed) {
     Json scene = Json::parse(folder_.Read("data/definitions/chest_scene.json"));
     scene.erase("/templates/Container");
     EXPECT_THAT(StartErrorWith("data/definitions/chest_scene.json", scene.dump()),
                 HasSubstr(R"(data/definitions: an entity named "Container" is missing)"));
+
+    // A daily task whose definition stands under another name would never be offered.
+    Json daily = Json::parse(folder_.Read("data/definitions/daily_tasks.json"));
+    daily["/daily_tasks/WinLadderRace"] = daily["/daily_tasks/WinLadderRaces"];
+    daily.erase("/daily_tasks/WinLadderRaces");
+    EXPECT_THAT(StartErrorWith("data/definitions/daily_tasks.json", daily.dump()),
+                HasSubstr(R"(data/definitions: an entity named "WinLadderRaces" is missing)"));
 
     std::filesystem::remove(folder_.GetPath() / "data/chests.json");
     EXPECT_THAT(StartError(), HasSubstr("data/chests.json: no such file"));

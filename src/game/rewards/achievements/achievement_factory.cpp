@@ -10,7 +10,7 @@ Achievements CreateAchievements() {
     for (const auto& [id, create] : AchievementFactory::GetInstance().GetRecords()) {
         const Definition& definition = RequireEntityByName(id);
         const std::vector<Definition>& levels = definition.GetArray("Levels");
-        Assert(!levels.empty(), Format("%s: the achievement has no levels", definition.GetPlace()));
+        if (levels.empty()) ContentFailed(Format("%s.Levels: the achievement has no levels", definition.GetPlace()));
         achievements.push_back(create(id, definition, AchievementStatus::InProgress, levels[0].GetInt("Start"), 0));
     }
     return achievements;

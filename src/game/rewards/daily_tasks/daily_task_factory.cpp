@@ -17,7 +17,8 @@ DailyTaskSlot GetPoolIndexForDailyTask(std::string_view id) {
     if (!definition) return DailyTaskSlot::Career;
 
     const auto name = std::ranges::find(kDailyTaskSlotNames, definition->GetString("Slot"));
-    if (name == kDailyTaskSlotNames.end()) AssertionFailed(Format("%s: there is no such slot", definition->GetPlace()));
+    if (name == kDailyTaskSlotNames.end())
+        ContentFailed(Format("%s.Slot: there is no such slot", definition->GetPlace()));
     return static_cast<DailyTaskSlot>(name - kDailyTaskSlotNames.begin());
 }
 

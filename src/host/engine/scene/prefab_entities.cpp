@@ -15,7 +15,7 @@ std::shared_ptr<PrefabEntity> CreateOfKind(const Definition& definition) {
     if (kind == "Camera") return std::make_shared<CameraEntity>();
     if (kind == "Light") return std::make_shared<LightEntity>();
     if (kind == "Particles") return std::make_shared<ParticleEntity>(definition);
-    AssertionFailed(Format("%s: there is no kind of entity \"%s\"", definition.GetPlace(), kind));
+    ContentFailed(Format("%s.Kind: there is no kind of entity \"%s\"", definition.GetPlace(), kind));
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::shared_ptr<PrefabEntity> PrefabEntity::Create(const Definition& definition)
 
 AnimatedEntity::AnimatedEntity(const Definition& definition) {
     const Definition* visual = ProjectDatabase::GetInstance().FindEntityByPath(definition.GetString("Visual"));
-    if (!visual) AssertionFailed(Format("%s: there is no such visual", definition.GetPlace()));
+    if (!visual) ContentFailed(Format("%s.Visual: there is no such visual", definition.GetPlace()));
 
     for (const Definition& material : visual->GetArray("Materials")) materials.emplace_back(material);
     for (const Definition& entry : visual->GetArray("Animations")) {
