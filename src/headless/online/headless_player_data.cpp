@@ -144,31 +144,40 @@ void HeadlessPlayerData::OnClockTicked() {
         secondsToLobby_.reset();
         GameLogic::EmitTrigger("start_over_in_lobby");
     } else if (waiting_ && IsPlayerAtRest()) {
-        if (gift_) ProcessGift(*std::exchange(gift_, std::nullopt));
-        GameLogic::EmitTrigger(*std::exchange(waiting_, std::nullopt));
+        const std::string_view trigger = *std::exchange(waiting_, std::nullopt);
+        if (gift_ && !ProcessGift(*std::exchange(gift_, std::nullopt))) return;
+        GameLogic::EmitTrigger(trigger);
     }
 }
 
 /// A gift does not count as earned, and a withdrawal stops at an empty purse as a gift stops at a full one; the popup
-/// tells what the balance really gained or lost.
-void HeadlessPlayerData::ProcessGift(CCGift gift) {
+/// tells what the balance really gained or lost. A withdrawal that finds nothing to take is not told at all: the popup
+/// would read a change of nothing as a gift.
+bool HeadlessPlayerData::ProcessGift(CCGift gift) {
     PlayerProfile& profile = Profile();
     const auto pay = [&](int (PlayerProfile::*balance)() const, void (PlayerProfile::*add)(int, Credit),
                          bool (PlayerProfile::*remove)(int)) {
         const int before = (profile.*balance)();
         (profile.*add)(std::max(gift.quantity, 0), Credit::Refund);
         (profile.*remove)(-std::clamp(gift.quantity, -before, 0));
+        const bool takes = gift.quantity < 0;
         gift.quantity = (profile.*balance)() - before;
+        return !takes || gift.quantity < 0;
     };
+    bool isTold = true;
     if (gift.currency == CCGiftCurrency::Soft) {
-        pay(&PlayerProfile::GetSoftCurrency, &PlayerProfile::AddSoftCurrency, &PlayerProfile::RemoveSoftCurrency);
+        isTold =
+            pay(&PlayerProfile::GetSoftCurrency, &PlayerProfile::AddSoftCurrency, &PlayerProfile::RemoveSoftCurrency);
     } else if (gift.currency == CCGiftCurrency::Hard) {
-        pay(&PlayerProfile::GetHardCurrency, &PlayerProfile::AddHardCurrency, &PlayerProfile::RemoveHardCurrency);
+        isTold =
+            pay(&PlayerProfile::GetHardCurrency, &PlayerProfile::AddHardCurrency, &PlayerProfile::RemoveHardCurrency);
     } else if (gift.currency == CCGiftCurrency::ResetProfile && gift.giftType == CCGiftMessageType::CustomerCare) {
         ReplaceProfile(NewPlayerSave());
     }
+    if (!isTold) return false;
     Game::GetInstance().Dispatch(PlayerProfileDetailResetEvent{ProfileDetail::Currency});
     Session().processedCCGift = std::move(gift);
+    return true;
 }
 
 void HeadlessPlayerData::Resolve(bool takeRemote) {

@@ -39,7 +39,8 @@ public:
 private:
     void AddToStateGraph();
     void OnClockTicked();
-    void ProcessGift(CCGift gift);
+    /// Whether it is told by a popup.
+    bool ProcessGift(CCGift gift);
     void Resolve(bool takeRemote);
     void ReplaceProfile(const DataReader& save);
 

@@ -180,6 +180,12 @@ TEST_P(OnlineSavesTest, AGiftIsPaidOnceAndItsTextIsShownAsItWasSent) {
     EXPECT_EQ(Text("prize_neg/number"), Localizer::GetInstance().FormatCurrency(coins + 2500)) << "all there was";
     EXPECT_FALSE(IsShown("prize_poz"));
     EXPECT_EQ(Profile().GetSoftCurrency(), 0);
+
+    Play("tap ok_btn; wait 1; outside gift soft -5 Again; wait 1");
+    EXPECT_FALSE(driver_->FindLayout("CCCurrencyGiftNotificationPopUp")) << "no gift of nothing for what took nothing";
+    EXPECT_FALSE(Session().processedCCGift);
+    Play("outside gift soft 5 Then");
+    EXPECT_EQ(Text("prize_poz/number"), "5");
 }
 
 TEST_P(OnlineSavesTest, AGiftThatTheBalanceCannotHoldTellsWhatItReallyAdded) {
