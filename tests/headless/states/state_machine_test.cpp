@@ -152,14 +152,25 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
         {"chests.json", R"({"from": "@prize", "if": "prizeIsDue", "do": "openNextPrize"})",
          R"({"from": "@prize", "do": "openNextPrize"})",
          R"(triggers.redirectToCareer[0]: a move that runs "openNextPrize" must ask "if": "prizeIsDue")"},
+        {"chests.json", R"("to_GS_StartTasks": {"from": "@prize", "if": "prizeIsDue", "do": "openNextPrize"})",
+         R"("to_GS_StartTasks": {"from": "@prize", "do": "openNextPrize"})",
+         R"(triggers.to_GS_StartTasks: a move that runs "openNextPrize" must ask "if": "prizeIsDue")"},
         {"cheats.json", R"("cheats_to_chest_scene")", R"("cheats_to_chest")",
          R"(states: the game emits the trigger "cheats_to_chest_scene", which is missing)"},
+        {"cheats.json", "", "{}", R"(states: the game needs the state "CheatChest")"},
+        {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "do": "holdRestartFuel"}}})",
+         R"(triggers.astray: "holdRestartFuel" belongs to the state "RestartRace")"},
         {"test.json", "", R"({"triggers": {"to_career": {"from": "Lobby", "to": "Garage"}}})",
          R"(triggers.to_career: the game counts on "to_career" to lead to "Career")"},
         {"test.json", "", R"({"states": {"A": {"layout": "GamePausePopUp"}}})",
          R"(states.A: the layout "GamePausePopUp" belongs to another state)"},
         {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "to": "RaceOutcome"}}})",
          R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Lobby")"},
+        // Entered from the first state, before any level, as well as from the race.
+        {"test.json", "",
+         R"({"states": {"Limbo": {}}, "triggers": {"to_limbo": {"from": ["Preparation", "ActionPhase"], "to": "Limbo"},
+             "astray": {"from": "Limbo", "to": "RaceOutcome"}}})",
+         R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Limbo")"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();
