@@ -424,6 +424,23 @@ TEST_F(ConsoleTest, WhatIsToldTakesAllTheColumnsThatItMayAndNoMore) {
     }
 }
 
+TEST_F(ConsoleTest, ATablesBrokenLinesHangUnderItsSecondColumnWhereThatLeavesThemAThirdOfTheLine) {
+    const std::pair<std::size_t, std::string_view> cases[] = {
+        {60,
+         "\ndrive [well|badly]                ride the race to the\n"
+         "                                  finish, or until a lesson\n"},
+        {45, "\ndrive [well|badly]                ride the\nrace to the finish, or until a lesson waits\n"},
+    };
+    for (const auto& [columns, lines] : cases) {
+        std::istringstream input("help\n");
+        out_.str("");
+        Console(*driver_, out_, errors_, false, [=] { return columns; }).RunInput(input, false);
+        EXPECT_THAT(out_.str(), HasSubstr(lines)) << columns;
+        std::istringstream told(out_.str());
+        for (std::string line; std::getline(told, line);) EXPECT_LE(line.size(), columns) << line;
+    }
+}
+
 TEST_F(ConsoleTest, LeavingAtATerminalEndsTheLastLine) {
     for (const char* input : {"", "status\n"}) {
         std::istringstream typed(input);
