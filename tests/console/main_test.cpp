@@ -230,7 +230,12 @@ TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
           "This tutorial step starts again next time, without what it has won; it is saved only once it is passed."}},
         {"--help", 0, {"Print each command and the screen after it, as at a terminal, also from"}},
         {"--define FOO=1", 2, {"--define: \"FOO=1\" is not NAME=0 or NAME=1 with a NAME of IS_DLC_LOADED"}},
+        {"--content a-content-folder-that-is-not-there",
+         2,
+         {"error: a-content-folder-that-is-not-there: no such content folder"}},
+        {"--save damaged", 2, {"there is no save before it. To begin a new game, move the saves out of their folder."}},
     };
+    folder.Write("damaged/profile.sav", "quartermile-save 1 0\n{");
     for (const auto& [arguments, status, told] : cases) {
         const std::vector<std::string> lines = linesOf(arguments, status);
         for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << arguments << ": " << line;
