@@ -166,11 +166,10 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"(states.A: the layout "GamePausePopUp" belongs to another state)"},
         {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "to": "RaceOutcome"}}})",
          R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Lobby")"},
-        // Entered from the first state, before any level, as well as from the race.
-        {"test.json", "",
-         R"({"states": {"Limbo": {}}, "triggers": {"to_limbo": {"from": ["Preparation", "ActionPhase"], "to": "Limbo"},
-             "astray": {"from": "Limbo", "to": "RaceOutcome"}}})",
-         R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Limbo")"},
+        // The first state, entered again only from the race, has no level at the start.
+        {"cheats.json", R"("resume_first_steps": {"from": "*",)",
+         R"("astray": {"from": "Preparation", "to": "RaceOutcome"}, "resume_first_steps": {"from": "ActionPhase",)",
+         R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Preparation")"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();
