@@ -477,8 +477,9 @@ std::string Fitted(std::string_view text, std::size_t columns) {
         // A line's lead is its indent, and the first column of a table, which ends in two blanks or more, unless it
         // leaves the text less than a third of the line.
         std::size_t lead = std::min(line.find_first_not_of(' '), line.size());
-        if (const std::size_t gap = line.find("  ", lead); gap != std::string_view::npos && gap < columns * 2 / 3) {
-            lead = std::min(line.find_first_not_of(' ', gap), line.size());
+        if (const std::size_t gap = line.find("  ", lead); gap != std::string_view::npos) {
+            const std::size_t secondColumn = std::min(line.find_first_not_of(' ', gap), line.size());
+            if (secondColumn * 3 <= columns * 2) lead = secondColumn;
         }
         out += Hanging(line.substr(0, lead), line.substr(lead), columns);
     }

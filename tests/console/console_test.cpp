@@ -440,6 +440,43 @@ TEST_F(ConsoleTest, ALineTakesAllTheColumnsThatItMayAndNoMore) {
     }
 }
 
+TEST_F(ConsoleTest, WhatIsToldTakesAllTheColumnsThatItMayAndNoMore) {
+    // An error and a notice, just as wide as the columns, and then one column fewer.
+    const struct {
+        const char* command;
+        std::size_t columns;
+        std::string_view told;
+    } cases[] = {
+        {"wait a", 55, "error: SECONDS must be a number from 0 to 3600, not \"a\"\n"},
+        {"wait a", 54, "error: SECONDS must be a number from 0 to 3600, not\n\"a\"\n"},
+        {"back", 37, "notice: You cannot go back from here.\n"},
+        {"back", 36, "notice: You cannot go back from\nhere.\n"},
+    };
+    for (const auto& [command, columns, told] : cases) {
+        std::istringstream input(std::string(command) + "\n");
+        out_.str("");
+        Console(*driver_, out_, errors_, false, [=] { return columns; }).RunInput(input, false);
+        EXPECT_EQ(out_.str(), told) << columns;
+    }
+}
+
+TEST_F(ConsoleTest, ATablesBrokenLinesHangUnderItsSecondColumnWhereThatLeavesThemAThirdOfTheLine) {
+    const std::pair<std::size_t, std::string_view> cases[] = {
+        {60,
+         "\ndrive [well|badly]                ride the race to the\n"
+         "                                  finish, or until a lesson\n"},
+        {45, "\ndrive [well|badly]                ride the\nrace to the finish, or until a lesson waits\n"},
+    };
+    for (const auto& [columns, lines] : cases) {
+        std::istringstream input("help\n");
+        out_.str("");
+        Console(*driver_, out_, errors_, false, [=] { return columns; }).RunInput(input, false);
+        EXPECT_THAT(out_.str(), HasSubstr(lines)) << columns;
+        std::istringstream told(out_.str());
+        for (std::string line; std::getline(told, line);) EXPECT_LE(line.size(), columns) << line;
+    }
+}
+
 TEST_F(ConsoleTest, LeavingAtATerminalEndsTheLastLine) {
     for (const char* input : {"", "status\n"}) {
         std::istringstream typed(input);

@@ -1,15 +1,19 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -238,7 +242,12 @@ TEST(Main, AtATerminalWhatIsToldBreaksBetweenWordsAtItsWidth) {
           "This tutorial step starts again next time, without what it has won; it is saved only once it is passed."}},
         {"--help", 0, {"Print each command and the screen after it, as at a terminal, also from"}},
         {"--define FOO=1", 2, {"--define: \"FOO=1\" is not NAME=0 or NAME=1 with a NAME of IS_DLC_LOADED"}},
+        {"--content a-content-folder-that-is-not-there",
+         2,
+         {"error: a-content-folder-that-is-not-there: no such content folder"}},
+        {"--save damaged", 2, {"there is no save before it. To begin a new game, move the saves out of their folder."}},
     };
+    folder.Write("damaged/profile.sav", "quartermile-save 1 0\n{");
     for (const auto& [arguments, status, told] : cases) {
         const std::vector<std::string> lines = linesOf(arguments, status);
         for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << arguments << ": " << line;
@@ -324,6 +333,48 @@ TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderO
                     testing::ThrowsMessage<SaveError>("another game has the save folder " + held.string() + " open"));
         EXPECT_EQ(FilesIn(folder, "games"), files) << held;
     }
+}
+
+TEST(Main, AGameStartedInTheFreemiumFolderWhileAnotherIsCarriedThereIsNotReplaced) {
+    const TemporaryFolder folder;
+    const std::filesystem::path games = folder.GetPath() / "games";
+    // The latest save is cut short, so that the carry-over reads the edition from the one before it: a pipe, which
+    // holds it there, after it has found the freemium folder empty, until the other game has played and saved.
+    const std::string damaged = "quartermile-save 1 0\n{";
+    folder.Write("games/profile.sav", damaged);
+    const std::filesystem::path pipe = games / kPreviousSaveName;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    Options options{.seed = 1};
+    options.constants.SetFreemium(true);
+    KeptGame carried;
+    std::atomic<bool> hasReturned = false;
+    std::promise<void> otherGameHasOpenedThePipe;
+    std::thread carrying([&] {
+        EXPECT_NO_THROW(carried = KeepGameIn(games, options));
+        hasReturned = true;
+        // So that the other game does not wait for ever on a pipe that was never read.
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        otherGameHasOpenedThePipe.get_future().wait();
+        ::close(reader);
+    });
+    const int writer = ::open(pipe.c_str(), O_WRONLY);
+    const bool wasHeld = !hasReturned;
+    otherGameHasOpenedThePipe.set_value();
+    std::string saved;
+    if (wasHeld) {
+        folder.Write("premium.play", "status\n");
+        EXPECT_EQ(RunConsole(folder, "--save games/freemium --edition freemium --seed 1 --skip-tutorials").status, 0);
+        saved = folder.Read("games/freemium/profile.sav");
+    }
+    ::close(writer);
+    carrying.join();
+    ASSERT_TRUE(wasHeld) << "the carry-over did not read the save before the latest";
+
+    EXPECT_EQ(carried.notice, "");
+    EXPECT_FALSE(carried.storage);
+    EXPECT_EQ(folder.Read("games/freemium/profile.sav"), saved);
+    EXPECT_EQ(folder.Read("games/profile.sav"), damaged);
 }
 
 TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {

@@ -278,12 +278,16 @@ TEST_F(MachineClockTest, AMachinesClockSetOutsideTheYearsOfASaveCountsNothingAnd
         *machine_ = machine;
         Start();
     };
+    // A game played past the end of 9999 is saved at that end.
     const struct {
         double machine;
         Timestamp newGame;
-    } cases[] = {{-86'400, 0}, {253'402'300'800, 253'402'300'799}, {1e300, 253'402'300'799}};
+        Timestamp aMinuteOn;
+    } cases[] = {{-86'400, 0, 60},
+                 {253'402'300'800, 253'402'300'799, 253'402'300'799},
+                 {1e300, 253'402'300'799, 253'402'300'799}};
     int round = 0;
-    for (const auto& [machine, newGame] : cases) {
+    for (const auto& [machine, newGame, aMinuteOn] : cases) {
         SCOPED_TRACE(machine);
         const std::string kept = (folder_.GetPath() / std::to_string(++round)).string();
         options_.saveDirectory = kept;
@@ -301,8 +305,10 @@ TEST_F(MachineClockTest, AMachinesClockSetOutsideTheYearsOfASaveCountsNothingAnd
         options_.saveDirectory = kept + "-new";
         startAt(machine);
         EXPECT_EQ(Now(), newGame);
+        Play("wait 60");
         startAt(machine);
         EXPECT_THAT(driver_->GetWorld().notices, IsEmpty());
+        EXPECT_EQ(Now(), aMinuteOn);
     }
 }
 

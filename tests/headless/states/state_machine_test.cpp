@@ -175,8 +175,14 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
         {"chests.json", R"({"from": "@prize", "if": "prizeIsDue", "do": "openNextPrize"})",
          R"({"from": "@prize", "do": "openNextPrize"})",
          R"(triggers.redirectToCareer[0]: a move that runs "openNextPrize" must ask "if": "prizeIsDue")"},
+        {"chests.json", R"("to_GS_StartTasks": {"from": "@prize", "if": "prizeIsDue", "do": "openNextPrize"})",
+         R"("to_GS_StartTasks": {"from": "@prize", "do": "openNextPrize"})",
+         R"(triggers.to_GS_StartTasks: a move that runs "openNextPrize" must ask "if": "prizeIsDue")"},
         {"cheats.json", R"("cheats_to_chest_scene")", R"("cheats_to_chest")",
          R"(states: the game emits the trigger "cheats_to_chest_scene", which is missing)"},
+        {"cheats.json", "", "{}", R"(states: the game needs the state "CheatChest")"},
+        {"test.json", "", R"({"triggers": {"astray": {"from": "Lobby", "do": "holdRestartFuel"}}})",
+         R"(triggers.astray: "holdRestartFuel" belongs to the state "RestartRace")"},
         {"test.json", "", R"({"triggers": {"to_career": {"from": "Lobby", "to": "Garage"}}})",
          R"(triggers.to_career: the game counts on "to_career" to lead to "Career")"},
         {"test.json", "", R"({"states": {"A": {"layout": "GamePausePopUp"}}})",
@@ -198,6 +204,10 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          "once it has the card that the player has chosen"},
         {"career.json", R"("career_btn": "to_GS_Career")", R"("carrer_btn": "to_GS_Career")",
          R"(buttons.Lobby.carrer_btn: "Lobby" shows no button "carrer_btn")"},
+        // The first state, entered again only from the race, has no level at the start.
+        {"cheats.json", R"("resume_first_steps": {"from": "*",)",
+         R"("astray": {"from": "Preparation", "to": "RaceOutcome"}, "resume_first_steps": {"from": "ActionPhase",)",
+         R"(triggers.astray: "RaceOutcome" needs the race, which may not be loaded in "Preparation")"},
     };
     for (const Change& change : changes) {
         content_.CopyShippedContent();

@@ -48,17 +48,21 @@ TEST_P(GarageRedirectTest, ALockedItemLeadsToTheSeasonInWhichItIsEarned) {
 }
 
 TEST_P(GarageRedirectTest, ABikeThatTwoSeasonsPayLeadsToTheSecondOnceTheFirstHasPaidAllItCan) {
-    // The bosses of the fourth season pay 8 of the Apogee's blueprints and the fifth's first boss the last; here the
-    // fourth's last boss opens after 6 of its 8 ladder races, which pay none of them.
+    // The bosses of the fourth season and its second ladder race pay 8 of the Apogee's blueprints and the fifth's first
+    // boss the last; here the fourth's last boss opens after 6 of its 8 ladder races, of which the last two pay none.
     TemporaryFolder content;
     content.CopyShippedContent();
     nlohmann::json career = nlohmann::json::parse(content.Read("data/career.json"));
-    career["seasons"][3]["bosses"][2]["ladderWins"] = 6;
+    nlohmann::json& lastBoss = career["seasons"][3]["bosses"][2];
+    lastBoss["ladderWins"] = 6;
+    lastBoss["reward"][1] = {{"Blueprint", {{"bike", "apogee"}, {"count", 1}}}};
+    career["seasons"][3]["ladder"][1]["reward"].push_back(lastBoss["reward"][1]);
     content.Write("data/career.json", career.dump());
     options_.contentDirectory = content.GetPath();
     const struct {
         int ladderWins, bossWins, season;
     } cases[]{
+        {1, 3, 3},
         {6, 2, 3},
         {6, 3, 4},
         {8, 3, 4},
