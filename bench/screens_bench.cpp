@@ -181,7 +181,7 @@ void OpenOverlay(benchmark::State& state, const Options& options, const std::str
     }
 }
 
-void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool freemium) {
+void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool freemium, int openings) {
     Options options = SeededOptions();
     options.constants.SetFreemium(freemium);
     options.contentDirectory = content->folder.GetPath();
@@ -189,7 +189,7 @@ void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool 
         // The benchmark holds the content, whose folder lasts as long as it.
         benchmark::RegisterBenchmark(Format("Open/%s/%s", freemium ? "freemium" : "premium", name).c_str(),
                                      [content, open, options, name](auto& state) { open(state, options, name); })
-            ->Iterations(kOpenings)
+            ->Iterations(openings)
             ->Unit(benchmark::kMillisecond);
     };
 
@@ -207,9 +207,9 @@ void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool 
 
 }  // namespace
 
-void RegisterScreenBenchmarks() {
+void RegisterScreenBenchmarks(bool once) {
     const auto content = std::make_shared<ContentWithShortcuts>();
-    for (const bool freemium : {true, false}) RegisterEdition(content, freemium);
+    for (const bool freemium : {true, false}) RegisterEdition(content, freemium, once ? 1 : kOpenings);
 }
 
 }  // namespace quartermile
