@@ -58,14 +58,17 @@ void MemoryOverRaces(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
-BENCHMARK(MemoryAtLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemoryOverRaces)->Iterations(kRaces)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-void MeasureMemoryAtLobby() {
-    const Driver driver(SeededOptions());
-    atLobby = {.heapKilobytes = HeapKilobytes(), .peakMegabytes = PeakMegabytes()};
+void RegisterMemoryBenchmarks(bool once) {
+    {
+        const Driver driver(SeededOptions());
+        atLobby = {.heapKilobytes = HeapKilobytes(), .peakMegabytes = PeakMegabytes()};
+    }
+    benchmark::RegisterBenchmark("MemoryAtLobby", MemoryAtLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MemoryOverRaces", MemoryOverRaces)
+        ->Iterations(once ? 1 : kRaces)
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace quartermile

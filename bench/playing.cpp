@@ -16,9 +16,10 @@ void Follow(Driver& driver, std::string_view trigger) {
     ScreenManager::GetInstance().ForceLayout();
 }
 
-void EnterFirstRace(Driver& driver) {
+void EnterFirstRace(Driver& driver, TrackType type) {
     TrackData& track = CareerData::GetInstance().GetSeason(0).GetLadderTrack(0);
     Session().raceInfo = RaceInfoConfigurator().CreateRaceInfo(GameModeType::Default, 0, track, 0);
+    Session().raceInfo->levelInfo.type = type;
     Session().SetupCurrentTrack();
     GameLogic::EmitTrigger("GS_Tracks_to_GS_GamePlay");
     driver.Until("GamePlay");

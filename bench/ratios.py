@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Runs the benchmarks that have a plain form in several processes, and gives each one's ratio to its plain form.
+"""Runs benchmarks in several processes, and gives each one's ratio to its plain form, or its time.
 
 Usage: bench/ratios.py [--processes N] [--filter REGEX] [BENCHMARK BINARY]
 
 A benchmark NAME is compared with NAME/plain of the same process, by the median CPU time of its repetitions there.
 What is shown is the median of those ratios over the processes, with the lowest and the highest, and the median time.
+A benchmark without a plain form, such as StartToLobby, is shown by the median of its processes' median CPU times,
+with the lowest and the highest.
 """
 
 import argparse
@@ -34,18 +36,27 @@ def main():
     parser.add_argument("--filter", default="^(Dispatch|AddRemove|OtherTypes)")
     arguments = parser.parse_args()
 
-    ratios, times, allocations = {}, {}, {}
+    ratios, times, allocations, alone = {}, {}, {}, {}
     for process in range(arguments.processes):
         print(f"process {process + 1} of {arguments.processes}", file=sys.stderr)
         medians = run_once(arguments.binary, arguments.filter, arguments.repetitions)
         for name, measured in medians.items():
             plain = medians.get(name + "/plain")
+            if name.endswith("/plain"):
+                continue
             if not plain:
+                alone.setdefault(name, []).append((measured["cpu_time"], measured["time_unit"]))
                 continue
             ratios.setdefault(name, []).append(measured["cpu_time"] / plain["cpu_time"])
             times.setdefault(name, []).append((measured["cpu_time"], plain["cpu_time"]))
             allocations[name] = max(allocations.get(name, 0), measured.get("allocations", 0))
 
+    for name, values in alone.items():
+        cpu_times = [time for time, _ in values]
+        print(f"{name:24} {statistics.median(cpu_times):8.3f} {values[0][1]}, from {min(cpu_times):.3f} to "
+              f"{max(cpu_times):.3f}")
+    if not ratios:
+        return
     print(f"{'benchmark':24} {'ratio':>6} {'lowest':>7} {'highest':>7} {'ns':>8} {'plain ns':>9} {'allocations':>11}")
     for name, values in ratios.items():
         measured = statistics.median(time for time, _ in times[name])

@@ -2,10 +2,14 @@
 
 #include "screens_bench.h"
 
+#include <deque>
+#include <ranges>
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "console/commands.h"
+#include "console/rider.h"
 #include "headless/saves/save_manager.h"
 #include "headless/states/state_machine.h"
 #include "host/engine/layout_registry.h"
@@ -26,13 +30,34 @@ constexpr int kOpenings = 5;
 
 std::string ShortcutTo(std::string_view state) { return Format("shortcut_to_%s", state); }
 
-/// The shipped content, with a trigger more for each state that leads there from anywhere.
+/// The moves of the shipped graph into `state`, whatever triggers they belong to, as a state file writes them.
+nlohmann::json MovesInto(const StateGraph& graph, const State& state) {
+    nlohmann::json moves = nlohmann::json::array();
+    for (const auto& [trigger, triggerMoves] : graph.triggers) {
+        for (const Move& move : triggerMoves) {
+            if (move.to != &state) continue;
+            moves.push_back({{"from", move.from},
+                             {"if", move.conditions},
+                             {"to", state.name},
+                             {"close", move.closesPopup},
+                             {"reenter", move.reenters},
+                             {"reload", move.reloadsLevel},
+                             {"do", move.actions}});
+        }
+    }
+    return moves;
+}
+
+/// The shipped content, with a trigger more for each state that makes the shipped moves into it. The graph has no
+/// move that the shipped one lacks, so the checks at the start accept it whenever they accept the shipped one; a
+/// screen is opened from a state that a player could open it from, which `Prepare` brings the game to.
 struct ContentWithShortcuts {
     ContentWithShortcuts() {
         const Driver driver(SeededOptions());
-        nlohmann::json triggers;
-        for (const auto& [name, state] : Hosted<StateMachine>().GetGraph().states) {
-            triggers[ShortcutTo(name)] = {{"from", "*"}, {"to", name}, {"reenter", true}};
+        const StateGraph& graph = Hosted<StateMachine>().GetGraph();
+        nlohmann::json triggers = nlohmann::json::object();
+        for (const auto& [name, state] : graph.states) {
+            if (nlohmann::json moves = MovesInto(graph, state); !moves.empty()) triggers[ShortcutTo(name)] = moves;
         }
         folder.CopyShippedContent();
         folder.Write("states/shortcuts.json", nlohmann::json{{"triggers", triggers}}.dump());
@@ -49,6 +74,37 @@ void HoldPrizes() {
                                                        {.type = Reward::Type::Blueprint, .blueprint = blueprint}}};
 }
 
+/// Whether the shipped graph has a move into `target` that starts from `state`.
+bool LeadsTo(const StateGraph& graph, const State& state, const State& target) {
+    return std::ranges::any_of(graph.triggers, [&](const auto& trigger) {
+        return std::ranges::any_of(trigger.second, [&](const Move& move) {
+            return move.to == &target &&
+                   std::ranges::any_of(move.from, [&](const std::string& selector) { return state.Matches(selector); });
+        });
+    });
+}
+
+/// Takes the fewest moves from the current state to one from which `target` can be entered. A move whose conditions
+/// do not hold leaves the game where it is, and the benchmark then says that the state was not entered.
+void Approach(Driver& driver, const State& target) {
+    const StateGraph& graph = Hosted<StateMachine>().GetGraph();
+    const State* start = &graph.states.find(Hosted<StateMachine>().GetCurrentState())->second;
+    std::map<const State*, const State*> cameFrom{{start, nullptr}};
+    std::deque<const State*> queue{start};
+    for (; !queue.empty() && !LeadsTo(graph, *queue.front(), target); queue.pop_front()) {
+        for (const auto& [name, next] : graph.states) {
+            if (!cameFrom.contains(&next) && LeadsTo(graph, *queue.front(), next)) {
+                cameFrom[&next] = queue.front();
+                queue.push_back(&next);
+            }
+        }
+    }
+    if (queue.empty()) return;
+    std::vector<const State*> way;
+    for (const State* step = queue.front(); step != start; step = cameFrom.at(step)) way.push_back(step);
+    for (const State* step : std::views::reverse(way)) Follow(driver, ShortcutTo(step->name));
+}
+
 /// Brings a game that stands in its lobby to where the state can be entered.
 void Prepare(Driver& driver, const State& state) {
     const auto isAnyOf = [&](std::initializer_list<std::string_view> selectors) {
@@ -57,19 +113,27 @@ void Prepare(Driver& driver, const State& state) {
     OwnEverything();
     Session().selectedUpgradeCard = Profile().GetBikeUpgradeCards().front();
 
-    if (isAnyOf({"@race", "@prize", "NewBike", "LevelUp", "Pause", "RestartRace", "ExitRace"})) EnterFirstRace(driver);
-    if (isAnyOf({"RaceOutcome", "RaceResults", "StarTaskResult", "@prize", "NewBike", "LevelUp"}))
-        RideToResults(driver);
+    if (isAnyOf({"StarTaskResult"})) {
+        Session().currentStarTask = Profile().GetSeason(0).GetStarTask().GetActualTask(StarTaskSlot::Skill);
+    }
+    if (isAnyOf({"@race", "@prize", "NewBike", "LevelUp", "Pause", "RestartRace", "ExitRace"})) {
+        EnterFirstRace(driver, isAnyOf({"StarTaskResult"}) ? TrackType::StarTask : TrackType::Normal);
+    }
+    // The results are opened as the race's title leaves, the prizes from them.
+    if (isAnyOf({"RaceResults"})) RideRace(driver, RidingStyle::Well);
+    if (isAnyOf({"@prize", "NewBike", "LevelUp"})) RideToResults(driver);
     if (isAnyOf({"@prize", "NewBike"})) HoldPrizes();
-    if (isAnyOf({"ChestCards"})) Follow(driver, ShortcutTo("ChestScene"));
     if (isAnyOf({"Prerace"})) Follow(driver, "to_GS_Career");
     if (isAnyOf({"@fuelPopup"})) Profile().RemoveFuelPoints(Session().playerBikeId, 1);
     if (isAnyOf({"BikeIsRefueling"})) GasolineManager::GetInstance().AddBike(Session().playerBikeId);
     if (isAnyOf({"LowRank"})) RunCommand(driver, "tap career_btn");
     if (isAnyOf({"Confirmation"})) RunCommand(driver, "outside save optional");
-    if (isAnyOf({"StarTaskResult"})) {
-        Session().currentStarTask = Profile().GetSeason(0).GetStarTask().GetActualTask(StarTaskSlot::Skill);
+    if (isAnyOf({"AgeGate"})) RunCommand(driver, "outside message plain Hello");
+    if (isAnyOf({"BossMessage"})) {
+        Profile().UnlockSeason(1);
+        Session().currentSeasonIdx = 1;
     }
+    Approach(driver, state);
     Hosted<SaveManager>().Flush();
 }
 
@@ -117,7 +181,7 @@ void OpenOverlay(benchmark::State& state, const Options& options, const std::str
     }
 }
 
-void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool freemium) {
+void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool freemium, int openings) {
     Options options = SeededOptions();
     options.constants.SetFreemium(freemium);
     options.contentDirectory = content->folder.GetPath();
@@ -125,7 +189,7 @@ void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool 
         // The benchmark holds the content, whose folder lasts as long as it.
         benchmark::RegisterBenchmark(Format("Open/%s/%s", freemium ? "freemium" : "premium", name).c_str(),
                                      [content, open, options, name](auto& state) { open(state, options, name); })
-            ->Iterations(kOpenings)
+            ->Iterations(openings)
             ->Unit(benchmark::kMillisecond);
     };
 
@@ -143,9 +207,9 @@ void RegisterEdition(const std::shared_ptr<ContentWithShortcuts>& content, bool 
 
 }  // namespace
 
-void RegisterScreenBenchmarks() {
+void RegisterScreenBenchmarks(bool once) {
     const auto content = std::make_shared<ContentWithShortcuts>();
-    for (const bool freemium : {true, false}) RegisterEdition(content, freemium);
+    for (const bool freemium : {true, false}) RegisterEdition(content, freemium, once ? 1 : kOpenings);
 }
 
 }  // namespace quartermile

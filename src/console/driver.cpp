@@ -11,7 +11,6 @@
 #include "headless/headless_host.h"
 #include "headless/saves/save_manager.h"
 #include "headless/saves/saved_clock.h"
-#include "headless/saves/saved_edition.h"
 #include "headless/settings/headless_app_utils.h"
 #include "headless/states/state_machine.h"
 #include "headless/tutorials/headless_tutorial_manager.h"
@@ -30,9 +29,8 @@ constexpr int kUntilSeconds = 120;
 
 std::unique_ptr<SaveStorage> OpenStorage(const Options& options) {
     if (!options.saveDirectory) return SaveStorage::InMemory();
-    // Before the folder is taken, so that a game of the other edition leaves it as it was.
-    RefuseOtherEditionIn(*options.saveDirectory, options.constants);
-    return SaveStorage::InFolder(*options.saveDirectory);
+    // Taken once the game has chosen its save, so that a game that it refuses leaves the folder as it was.
+    return SaveStorage::InFolderOnceHeld(*options.saveDirectory);
 }
 
 World MakeWorld(const Options& options, std::unique_ptr<SaveStorage> storage) {

@@ -181,10 +181,8 @@ int Play(Invocation invocation) {
     };
     const bool atTerminal = invocation.script.empty() && isatty(STDIN_FILENO) != 0;
     Options& options = invocation.options;
-    KeptGame kept;
-    if (atTerminal) kept = KeepGameIn(KeptGamesFolder(), options);
-    std::cout << ForTerminal(STDOUT_FILENO, kept.notice);
-    Driver driver(std::move(options), std::move(kept.storage));
+    std::unique_ptr<SaveStorage> kept = atTerminal ? KeepGameIn(KeptGamesFolder(), options) : nullptr;
+    Driver driver(std::move(options), std::move(kept));
     const auto columns = [atTerminal] { return atTerminal ? TerminalColumns() : std::nullopt; };
     Console console(driver, std::cout, std::cerr, invocation.printsScreens, columns);
 

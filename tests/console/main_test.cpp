@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "console/driver.h"
 #include "console/kept_games.h"
 #include "headless/saves/folder_lock.h"
 #include "headless/saves/save_file.h"
@@ -286,36 +287,44 @@ TEST(Main, AGameAtATerminalIsKeptInAFolderOfItsEditionUnlessTheOptionsNameOne) {
     }
 }
 
+/// A game at a terminal, as the console starts it, with its games kept in `games`.
+Driver StartKeptGame(const std::filesystem::path& games, bool freemium) {
+    Options options{.seed = 1};
+    options.constants.SetFreemium(freemium);
+    std::unique_ptr<SaveStorage> kept = KeepGameIn(games, options);
+    return Driver(std::move(options), std::move(kept));
+}
+
 TEST(Main, AFreemiumGameKeptWhereAllGamesWereBeforeGoesOnInTheFreemiumFolder) {
     const TemporaryFolder folder;
     const std::filesystem::path games = folder.GetPath() / "games";
     folder.Write("premium.play", "status\n");
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
-    const auto keep = [&](bool freemium) {
-        Options options{.seed = 1};
-        options.constants.SetFreemium(freemium);
-        return KeepGameIn(games, options);
-    };
     const auto isKeptIn = [&](std::string_view edition) {
         return std::filesystem::exists(games / edition / "profile.sav");
     };
+    const auto notices = [](auto&& driver) { return driver.GetWorld().notices; };
+    const auto carried = HasSubstr("is now kept in " + (games / "freemium").string());
 
-    EXPECT_EQ(keep(false).notice, "") << "it is not the premium edition's";
-    EXPECT_FALSE(isKeptIn("premium"));
-    KeptGame carried = keep(true);
-    EXPECT_THAT(carried.notice, HasSubstr("is now kept in " + (games / "freemium").string()));
-    EXPECT_TRUE(isKeptIn("freemium"));
-    EXPECT_FALSE(std::filesystem::exists(games / "profile.sav"));
-    EXPECT_THAT([&] { SaveStorage::InFolder((games / "freemium").string()); },
-                testing::ThrowsMessage<SaveError>(HasSubstr("another game has the save folder")))
-        << "the folder is held from the move on, so that no other game takes it before this one";
-    carried.storage.reset();
-    EXPECT_EQ(keep(true).notice, "") << "it is said once";
+    EXPECT_THAT(notices(StartKeptGame(games, false)), testing::Not(testing::Contains(carried)))
+        << "it is not the premium edition's";
+    EXPECT_TRUE(std::filesystem::exists(games / "profile.sav"));
+    {
+        Driver driver = StartKeptGame(games, true);
+        EXPECT_THAT(notices(driver), testing::Contains(carried));
+        EXPECT_TRUE(isKeptIn("freemium"));
+        EXPECT_FALSE(std::filesystem::exists(games / "profile.sav"));
+        EXPECT_THAT([&] { SaveStorage::InFolder((games / "freemium").string()); },
+                    testing::ThrowsMessage<SaveError>(HasSubstr("another game has the save folder")))
+            << "the folder is held from the move on, so that no other game takes it before this one";
+    }
+    EXPECT_THAT(notices(StartKeptGame(games, true)), testing::Not(testing::Contains(carried))) << "it is said once";
     EXPECT_THAT(RunConsole(folder, "--save games/freemium --seed 1").output, HasSubstr("\"tutorial\":\"\""))
         << "the tutorials passed before stay passed";
 
     ASSERT_EQ(RunConsole(folder, "--save games --seed 1").status, 0);
-    EXPECT_EQ(keep(true).notice, "") << "a game the freemium folder holds is not replaced";
+    EXPECT_THAT(notices(StartKeptGame(games, true)), testing::Not(testing::Contains(carried)))
+        << "a game the freemium folder holds is not replaced";
     EXPECT_TRUE(std::filesystem::exists(games / "profile.sav"));
 }
 
@@ -327,9 +336,7 @@ TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderO
     for (const std::filesystem::path& held : {games, games / "freemium"}) {
         const std::unique_ptr<SaveStorage> otherGame = SaveStorage::InFolder(held.string());
         const std::map<std::string, std::string> files = FilesIn(folder, "games");
-        Options options{.seed = 1};
-        options.constants.SetFreemium(true);
-        EXPECT_THAT([&] { KeepGameIn(games, options); },
+        EXPECT_THAT([&] { StartKeptGame(games, true); },
                     testing::ThrowsMessage<SaveError>("another game has the save folder " + held.string() + " open"));
         EXPECT_EQ(FilesIn(folder, "games"), files) << held;
     }
@@ -390,42 +397,55 @@ TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
     badValue["edition"] = "freemium";
     badValue["equipment"]["bike"] = "no_such_bike";
 
+    Json unmarkedBadValue = badValue;
+    unmarkedBadValue.erase("edition");
+
     const struct {
         const char* place;
         /// None when it is missing.
         std::optional<std::string> latest;
-        /// Only as the game loads it, once it has taken the folder and made the file that it holds it by.
-        bool isFoundOnLoading;
     } cases[] = {
-        {"in the save", premiumGame, false},
-        {"in the save before a damaged one", "quartermile-save 1 0\n{", false},
-        {"in the save before a missing one", std::nullopt, false},
-        {"in the save before one with a bad value", EncodeSave(badValue), true},
+        {"in the save", premiumGame},
+        {"in the save before a damaged one", "quartermile-save 1 0\n{"},
+        {"in the save before a missing one", std::nullopt},
+        {"in the save before one with a bad value", EncodeSave(badValue)},
+        {"in the save before one of no edition with a bad value", EncodeSave(unmarkedBadValue)},
     };
     // A game copied from elsewhere, without the file that the game there held the folder by: none is made.
     std::filesystem::remove(folder.GetPath() / "games" / kFolderLockName);
-    for (const auto& [place, latest, isFoundOnLoading] : cases) {
-        if (latest) {
-            folder.Write("games/profile.sav", *latest);
-        } else {
-            std::filesystem::remove(folder.GetPath() / "games/profile.sav");
+    std::filesystem::remove(folder.GetPath() / "old" / kFolderLockName);
+    const auto filesOfBoth = [&] {
+        std::map<std::string, std::string> files = FilesIn(folder, "games");
+        files.merge(FilesIn(folder, "old"));
+        return files;
+    };
+    for (const auto& [place, latest] : cases) {
+        for (const std::string game : {"games", "old"}) {
+            if (latest) {
+                folder.Write(game + "/profile.sav", *latest);
+            } else {
+                std::filesystem::remove(folder.GetPath() / game / "profile.sav");
+            }
+            folder.Write(game + "/profile.previous.sav", premiumGame);
         }
-        folder.Write("games/profile.previous.sav", premiumGame);
-        if (isFoundOnLoading) folder.Write("games/" + std::string(kFolderLockName), "");
-        const std::map<std::string, std::string> files = FilesIn(folder, "games");
+        const std::map<std::string, std::string> files = filesOfBoth();
         const Outcome refused = RunConsole(folder, "--save games --seed 1");
         EXPECT_EQ(refused.status, 2) << place;
         EXPECT_EQ(refused.output, "error: " + refusal + "\n") << place;
-        EXPECT_EQ(FilesIn(folder, "games"), files) << place;
-    }
+        EXPECT_EQ(filesOfBoth(), files) << place;
 
-    // A game kept where all were before is a freemium one, unless it says otherwise.
-    const std::map<std::string, std::string> files = FilesIn(folder, "old");
-    Options options{.seed = 1};
-    options.constants.SetFreemium(true);
-    EXPECT_THAT([&] { KeepGameIn(folder.GetPath() / "old", options); },
-                testing::ThrowsMessage<SaveError>(HasSubstr("holds a game of the premium edition")));
-    EXPECT_EQ(FilesIn(folder, "old"), files) << "nothing moves";
+        // A game kept where all were before is a freemium one, unless it says otherwise. Without its latest save it
+        // is not carried over.
+        if (!latest) continue;
+        const std::filesystem::path old = folder.GetPath() / "old";
+        EXPECT_THAT(
+            [&] { StartKeptGame(old, true); },
+            testing::ThrowsMessage<SaveError>("the save folder " + old.string() +
+                                              " holds a game of the premium edition, not of the freemium edition"))
+            << place;
+        EXPECT_EQ(filesOfBoth(), files) << place << ": nothing moves";
+        EXPECT_FALSE(std::filesystem::exists(old / "freemium")) << place;
+    }
 }
 
 TEST(Main, AGameSavedBeforeTheEditionWasMarkedPlaysOnInEitherAndIsMarkedByIt) {

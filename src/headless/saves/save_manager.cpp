@@ -23,12 +23,23 @@ void SaveManager::Add(std::string name, SaveSection& section, SavePolicy policy)
 }
 
 void SaveManager::Restore() {
+    if (!world_.storage->IsHeld()) {
+        // The save is chosen before the storage is taken, so that one that the game refuses, such as a save of the
+        // other edition, leaves everything as it was.
+        Choose(Choosing::Only);
+        if (std::optional<std::string> notice = world_.storage->Hold()) world_.notices.push_back(std::move(*notice));
+    }
+    // Again once it is held, as another game may have written meanwhile.
+    Choose(Choosing::AndGoingOn);
+}
+
+void SaveManager::Choose(Choosing choosing) {
     const std::optional<std::string> bytes = world_.storage->Read(kSaveName);
     if (!bytes) {
-        RestorePrevious(std::nullopt);
+        RestorePrevious(std::nullopt, choosing);
     } else if (const auto problem = TryLoad(kSaveName, *bytes)) {
-        RestorePrevious(problem);
-    } else {
+        RestorePrevious(problem, choosing);
+    } else if (choosing == Choosing::AndGoingOn) {
         SetPreviousAsideIfDamaged();
     }
 }
@@ -116,7 +127,7 @@ std::optional<std::string> SaveManager::TryLoad(std::string_view name, const std
 }
 
 /// `problem` is what is wrong with the latest save; none when it is missing.
-void SaveManager::RestorePrevious(const std::optional<std::string>& problem) {
+void SaveManager::RestorePrevious(const std::optional<std::string>& problem, Choosing choosing) {
     const std::optional<std::string> bytes = world_.storage->Read(kPreviousSaveName);
     if (!bytes && !problem) {
         for (const Entry& entry : entries_) entry.section->Reset();
@@ -130,6 +141,7 @@ void SaveManager::RestorePrevious(const std::optional<std::string>& problem) {
     if (const auto obstacle = bytes ? TryLoad(kPreviousSaveName, *bytes) : "there is no save before it") {
         throw SaveError(Format("%s; %s. To begin a new game, move the saves out of their folder.", reason, *obstacle));
     }
+    if (choosing == Choosing::Only) return;
 
     // Nothing may be saved until the damaged file is out of the way.
     std::unique_ptr<Json> sections = std::move(stored_);

@@ -41,8 +41,9 @@ public:
     /// Sections are reset, loaded and saved in the order added. One that the file lacks is only reset.
     void Add(std::string name, SaveSection& section, SavePolicy policy = SavePolicy::WithProfile);
 
-    /// Gives every section its saved state. A damaged save is set aside and the one before it is used, which the
-    /// player is told. Throws `SaveError`, and touches no file, when there is none before it.
+    /// Gives every section its saved state, and then holds the storage. A damaged save is set aside and the one before
+    /// it is used, which the player is told. Throws `SaveError`, and touches nothing, when there is none before it or
+    /// a section refuses the save that the game would go on from.
     void Restore();
 
     /// Every change to a section is followed by this, which is cheap: the save is written when the frame ends.
@@ -67,12 +68,20 @@ private:
         SavePolicy policy;
     };
 
+    enum class Choosing {
+        /// Loads the sections, and changes no file.
+        Only,
+        /// Sets aside what cannot be used.
+        AndGoingOn,
+    };
+
+    void Choose(Choosing choosing);
     static void LoadSection(const Entry& entry, const DataReader& sections);
     void KeepReplacedSave();
     void LoadProfile(const DataReader& sections);
     /// Answers with what is wrong when the save cannot be used.
     std::optional<std::string> TryLoad(std::string_view name, const std::string& bytes);
-    void RestorePrevious(const std::optional<std::string>& problem);
+    void RestorePrevious(const std::optional<std::string>& problem, Choosing choosing);
     void SetPreviousAsideIfDamaged();
     /// Answers with where the file now is.
     std::string SetAside(std::string_view name);

@@ -99,11 +99,18 @@ fs::path MadeFolder(fs::path folder) {
 
 class FolderStorage final : public SaveStorage {
 public:
-    explicit FolderStorage(fs::path folder) : folder_(MadeFolder(std::move(folder))), lock_(folder_) {
+    explicit FolderStorage(fs::path folder) : folder_(std::move(folder)) {}
+
+    bool IsHeld() const override { return lock_.has_value(); }
+
+    std::optional<std::string> Hold() override {
+        if (lock_) return std::nullopt;
+        lock_.emplace(MadeFolder(folder_));
         // Permissions do not tell of a read-only disk; only trying does.
         WriteTemporary("");
         std::error_code error;
         fs::remove(folder_ / kTemporaryName, error);
+        return std::nullopt;
     }
 
     std::optional<std::string> Read(std::string_view name) const override {
@@ -136,7 +143,7 @@ private:
     }
 
     fs::path folder_;
-    FolderLock lock_;
+    std::optional<FolderLock> lock_;
 };
 
 }  // namespace
@@ -144,6 +151,12 @@ private:
 std::unique_ptr<SaveStorage> SaveStorage::InMemory() { return std::make_unique<MemoryStorage>(); }
 
 std::unique_ptr<SaveStorage> SaveStorage::InFolder(const std::string& directory) {
+    std::unique_ptr<SaveStorage> storage = InFolderOnceHeld(directory);
+    storage->Hold();
+    return storage;
+}
+
+std::unique_ptr<SaveStorage> SaveStorage::InFolderOnceHeld(const std::string& directory) {
     return std::make_unique<FolderStorage>(directory);
 }
 

@@ -22,6 +22,14 @@ public:
     static std::unique_ptr<SaveStorage> InMemory();
     /// Makes the folder if need be, checks that it can be written, and holds it against other games while it lives.
     static std::unique_ptr<SaveStorage> InFolder(const std::string& directory);
+    /// The same from `Hold` on. Until then it only reads, and the folder need not be there.
+    static std::unique_ptr<SaveStorage> InFolderOnceHeld(const std::string& directory);
+
+    /// Whether the game may write: false until `Hold` for a storage that waits for it.
+    virtual bool IsHeld() const { return true; }
+    /// Takes the storage for this game, before it writes anything. Answers with what the player is to be told, if
+    /// anything.
+    virtual std::optional<std::string> Hold() { return std::nullopt; }
 
     /// None when there is no such file.
     virtual std::optional<std::string> Read(std::string_view name) const = 0;

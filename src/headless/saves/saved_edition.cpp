@@ -1,16 +1,13 @@
 #include "headless/saves/saved_edition.h"
 
 #include <array>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <filesystem>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "headless/saves/save_file.h"
 #include "headless/world.h"
-#include "host/engine/content_error.h"
 #include "host/engine/format.h"
 #include "host/services/build_constants.h"
 
@@ -47,22 +44,5 @@ void SavedEdition::Load(const DataReader& data) {
 }
 
 Json SavedEdition::Save() const { return NameOf(freemium_); }
-
-void RefuseOtherEditionIn(const fs::path& folder, const BuildConstants& constants) {
-    // The save that the game goes on from: the latest, or the one before it when the latest is missing or cut short.
-    for (const std::string_view name : {kSaveName, kPreviousSaveName}) {
-        std::ifstream file(folder / name, std::ios::binary);
-        if (!file) continue;
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        try {
-            const std::optional<DataReader> edition = DecodeSave(bytes.str(), std::string(name)).Find(kSectionName);
-            if (edition) RefuseOther(folder, ReadEdition(*edition), constants.VERSION_IS_FREEMIUM);
-        } catch (const ContentError&) {
-            continue;
-        }
-        return;
-    }
-}
 
 }  // namespace quartermile

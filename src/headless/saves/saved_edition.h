@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "headless/saves/save_manager.h"
 
 namespace quartermile {
@@ -23,11 +21,5 @@ private:
     const World& world_;
     const bool freemium_;
 };
-
-/// Throws the `SaveError` of `SavedEdition` when the save that a game in `folder` goes on from is one of the other
-/// edition: the latest, or the one before it when the latest is missing or cannot be read. It reads those saves alone,
-/// and changes nothing: a game can be refused before it takes the folder. What else is wrong with them is left to the
-/// game, which tells it.
-void RefuseOtherEditionIn(const std::filesystem::path& folder, const BuildConstants& constants);
 
 }  // namespace quartermile
