@@ -1,19 +1,15 @@
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -345,43 +341,21 @@ TEST(Main, AGameKeptWhereAllGamesWereBeforeStaysWhileAnotherGameHasEitherFolderO
 TEST(Main, AGameStartedInTheFreemiumFolderWhileAnotherIsCarriedThereIsNotReplaced) {
     const TemporaryFolder folder;
     const std::filesystem::path games = folder.GetPath() / "games";
-    // The latest save is cut short, so that the carry-over reads the edition from the one before it: a pipe, which
-    // holds it there, after it has found the freemium folder empty, until the other game has played and saved.
-    const std::string damaged = "quartermile-save 1 0\n{";
-    folder.Write("games/profile.sav", damaged);
-    const std::filesystem::path pipe = games / kPreviousSaveName;
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    folder.Write("premium.play", "status\n");
+    ASSERT_EQ(RunConsole(folder, "--save games --seed 1 --skip-tutorials").status, 0);
+    const std::string kept = folder.Read("games/profile.sav");
 
     Options options{.seed = 1};
     options.constants.SetFreemium(true);
-    KeptGame carried;
-    std::atomic<bool> hasReturned = false;
-    std::promise<void> otherGameHasOpenedThePipe;
-    std::thread carrying([&] {
-        EXPECT_NO_THROW(carried = KeepGameIn(games, options));
-        hasReturned = true;
-        // So that the other game does not wait for ever on a pipe that was never read.
-        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-        otherGameHasOpenedThePipe.get_future().wait();
-        ::close(reader);
-    });
-    const int writer = ::open(pipe.c_str(), O_WRONLY);
-    const bool wasHeld = !hasReturned;
-    otherGameHasOpenedThePipe.set_value();
-    std::string saved;
-    if (wasHeld) {
-        folder.Write("premium.play", "status\n");
-        EXPECT_EQ(RunConsole(folder, "--save games/freemium --edition freemium --seed 1 --skip-tutorials").status, 0);
-        saved = folder.Read("games/freemium/profile.sav");
-    }
-    ::close(writer);
-    carrying.join();
-    ASSERT_TRUE(wasHeld) << "the carry-over did not read the save before the latest";
+    const std::unique_ptr<SaveStorage> carried = KeepGameIn(games, options);
+    ASSERT_TRUE(carried) << "the freemium folder was empty when the game looked";
+    // Another game plays and saves in the freemium folder after this one found it empty, and before it holds it.
+    ASSERT_EQ(RunConsole(folder, "--save games/freemium --seed 2 --skip-tutorials").status, 0);
+    const std::string other = folder.Read("games/freemium/profile.sav");
 
-    EXPECT_EQ(carried.notice, "");
-    EXPECT_FALSE(carried.storage);
-    EXPECT_EQ(folder.Read("games/freemium/profile.sav"), saved);
-    EXPECT_EQ(folder.Read("games/profile.sav"), damaged);
+    EXPECT_EQ(carried->Hold(), std::nullopt) << "nothing was carried over";
+    EXPECT_EQ(folder.Read("games/freemium/profile.sav"), other);
+    EXPECT_EQ(folder.Read("games/profile.sav"), kept);
 }
 
 TEST(Main, AGameOfOneEditionIsRefusedByTheOtherWhichChangesNothing) {
