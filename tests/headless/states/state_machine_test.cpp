@@ -152,6 +152,18 @@ TEST_F(StateMachineTest, AButtonIsTakenWhereverAFingerCanReachIt) {
     EXPECT_EQ(State(), "Lobby");
 }
 
+TEST_F(StateMachineTest, AButtonOfALayoutThatNoEditionShowsIsRefused) {
+    // The credits are one file in both editions, so a premium-looking folder beside it is shown by neither.
+    content_.CopyShippedContent();
+    content_.Write("layouts/popups_pre/credits.xml", R"(<Box id="credits"><ButtonBox id="ghost_btn"/></Box>)");
+    EXPECT_THAT(
+        [&] {
+            StartWith(R"({"states": {"A": {"layout": "CreditsLayout", "buttons": {"ghost_btn": "close_popup"}}}})");
+        },
+        testing::ThrowsMessage<ContentError>(
+            HasSubstr(R"(states.A.buttons.ghost_btn: "A" shows no button "ghost_btn")")));
+}
+
 TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
     struct Change {
         std::string file;
