@@ -100,6 +100,8 @@ const BroughtState kBroughtStates[] = {
      "a chest that has just been given",
      {"chest_scene_to_chest_cards_game", "chest_scene_to_popup_cards"}},
     {"StarTaskResult", "the star task of the race", {}, "starTaskRace"},
+    {"LowRank", "the race that the player has chosen", {"to_PreRaceLowRank_popup"}},
+    {"NewBike", "the bike that a blueprint has unlocked", {"to_newBikeUnlockedPopUp"}},
 };
 
 /// An action that emits one of `triggers` when `condition` does not hold, so that a move of those triggers that ran it

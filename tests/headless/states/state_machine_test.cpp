@@ -202,6 +202,10 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"("show_upgrade_card_info" bring)"},
         {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "GiftMessage")",
          R"(triggers.show_new_name: "GiftMessage" shows the gift that customer care has sent)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "LowRank")",
+         R"(triggers.show_new_name: "LowRank" shows the race that the player has chosen)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "NewBike")",
+         R"(triggers.show_new_name: "NewBike" shows the bike that a blueprint has unlocked)"},
         {"daily.json", R"("if": "dailyChestWasClaimed", )", "",
          R"(triggers.leave_dailyClaim[0]: "ChestScene" shows a chest that has just been given, which only the moves )"
          R"(of "to_GS_OpenChest" and those that ask "dailyChestWasClaimed" bring)"},
