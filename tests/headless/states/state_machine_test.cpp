@@ -206,6 +206,8 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"(triggers.show_new_name: "LowRank" shows the race that the player has chosen)"},
         {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "NewBike")",
          R"(triggers.show_new_name: "NewBike" shows the bike that a blueprint has unlocked)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "Prerace")",
+         R"(triggers.show_new_name: "Prerace" shows the race that has been set up)"},
         {"daily.json", R"("if": "dailyChestWasClaimed", )", "",
          R"(triggers.leave_dailyClaim[0]: "ChestScene" shows a chest that has just been given, which only the moves )"
          R"(of "to_GS_OpenChest" and those that ask "dailyChestWasClaimed" bring)"},
