@@ -141,12 +141,13 @@ TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
 }
 
 TEST_F(StateMachineTest, AButtonIsTakenWhereverAFingerCanReachIt) {
-    // In the top bar over a screen, in a prefab that the code adds to the upgrades, in a tutorial's overlay, and in the
-    // layout of the other edition.
+    // In the top bar over a screen, in a prefab that the code adds to the upgrades, in a tutorial's overlay, in the
+    // layout of the other edition (the premium lobby's download button), and in one state of a group.
     StartWith(R"({
         "states": {"A": {"layout": "CreditsLayout", "topBar": true, "buttons": {"settings_btn": "to_GS_Lobby"}}},
         "buttons": {
-            "Upgrades": {"upgrade_btn": "to_GS_Lobby"}, "Lobby": {"continue_btn": "to_GS_Lobby"},
+            "Upgrades": {"upgrade_btn": "to_GS_Lobby"},
+            "Lobby": {"continue_btn": "to_GS_Lobby", "download_btn": "to_GS_Lobby"},
             "@menu": {"daily_tasks_btn2": "to_GS_Lobby"}
         }})");
     EXPECT_EQ(State(), "Lobby");
