@@ -153,8 +153,6 @@ private:
 
 }  // namespace
 
-void LoadLobby() {
-    UI::RegisterLayout<LobbyLayout>("Lobby", Build().VERSION_IS_PREMIUM ? "lobby_pre/default" : "lobby/default");
-}
+void LoadLobby() { UI::RegisterEditionLayout<LobbyLayout>("Lobby", "lobby/default", "lobby_pre/default"); }
 
 }  // namespace quartermile

@@ -69,8 +69,7 @@ private:
 }  // namespace
 
 void LoadTopBar() {
-    UI::RegisterLayout<TopBarLayout>("TopBar", Build().VERSION_IS_PREMIUM ? "top_bar_pre/default" : "top_bar/default",
-                                     LayoutLifetime::Static);
+    UI::RegisterEditionLayout<TopBarLayout>("TopBar", "top_bar/default", "top_bar_pre/default", LayoutLifetime::Static);
 }
 
 }  // namespace quartermile

@@ -20,9 +20,6 @@ using Ids = std::set<std::string, std::less<>>;
 
 /// The folder of the files from which the code builds parts of screens, such as card tiles and upgrade rows.
 constexpr std::string_view kPrefabsFolder = "prefabs";
-/// A layout of the premium edition lies in the folder of its freemium twin with this ending; the graph serves both, so
-/// a button of either counts.
-constexpr std::string_view kPremiumFolderEnding = "_pre";
 
 void AddButtons(const Widget& widget, Ids& ids) {
     if (dynamic_cast<const ButtonBox*>(&widget) && !widget.GetId().empty()) ids.insert(widget.GetId());
@@ -33,25 +30,13 @@ void AddButtonsOf(std::string_view path, Ids& ids) {
     if (const WidgetPtr root = WidgetLoader::GetInstance().LoadTopWidget(path)) AddButtons(*root, ids);
 }
 
-/// "lobby/default" for "lobby_pre/default", and the other way round.
-std::string TwinOf(std::string_view path) {
-    const std::string_view bare = path.starts_with('/') ? path.substr(1) : path;
-    const std::size_t slash = bare.find('/');
-    if (slash == std::string_view::npos) return {};
-    const std::string_view folder = bare.substr(0, slash);
-    const std::string twin = folder.ends_with(kPremiumFolderEnding)
-                                 ? std::string(folder.substr(0, folder.size() - kPremiumFolderEnding.size()))
-                                 : std::string(folder) + std::string(kPremiumFolderEnding);
-    return twin + std::string(bare.substr(slash));
-}
-
 /// The buttons of a registered layout in either edition.
 Ids ButtonsOfLayout(std::string_view layout) {
     Ids ids;
     const LayoutCreator* creator = LayoutRegistry::GetInstance().FindCreator(layout);
     if (!creator) return ids;
     AddButtonsOf(creator->GetLayoutPath(), ids);
-    AddButtonsOf(TwinOf(creator->GetLayoutPath()), ids);
+    if (!creator->GetOtherEditionPath().empty()) AddButtonsOf(creator->GetOtherEditionPath(), ids);
     return ids;
 }
 

@@ -81,6 +81,8 @@ struct BroughtState {
     std::string_view need;
     Names triggers;
     std::string_view condition;
+    /// Also a move that starts only in the race's states, where the race that was set up still is.
+    bool whileRacing = false;
 };
 
 const BroughtState kBroughtStates[] = {
@@ -100,6 +102,14 @@ const BroughtState kBroughtStates[] = {
      "a chest that has just been given",
      {"chest_scene_to_chest_cards_game", "chest_scene_to_popup_cards"}},
     {"StarTaskResult", "the star task of the race", {}, "starTaskRace"},
+    {"LowRank", "the race that the player has chosen", {"to_PreRaceLowRank_popup"}},
+    {"NewBike", "the bike that a blueprint has unlocked", {"to_newBikeUnlockedPopUp"}},
+    {"Prerace",
+     "the race that has been set up",
+     {"GS_Tracks_to_GS_GamePlay", "GS_StarTasks_to_GS_GamePlay", "TriggerFromPreparationToActionPhase"},
+     {},
+     true},
+    {"ActionPhase", "the race that has been set up", {"start_lesson_replay"}, {}, true},
 };
 
 /// An action that emits one of `triggers` when `condition` does not hold, so that a move of those triggers that ran it
@@ -297,6 +307,16 @@ std::string Listed(Names names) {
     return list;
 }
 
+/// Whether every state from which the move starts loads the race or needs it.
+bool StartsOnlyInTheRace(const StateGraph& graph, const Move& move) {
+    return std::ranges::all_of(graph.states, [&](const auto& each) {
+        if (!Starts(move, each.second)) return true;
+        return std::ranges::any_of(kNamedStates, [&](const NamedState& named) {
+            return named.name == each.first && named.race != Race::Free;
+        });
+    });
+}
+
 void CheckBroughtState(const StateGraph& graph, const BroughtState& brought) {
     const auto found = graph.states.find(brought.name);
     if (found == graph.states.end()) return;
@@ -304,6 +324,7 @@ void CheckBroughtState(const StateGraph& graph, const BroughtState& brought) {
     for (const auto& [trigger, moves] : graph.triggers) {
         for (const Move& move : moves) {
             if (move.to != &state || Contains(brought.triggers, trigger) || StartsOnlyIn(graph, move, state) ||
+                (brought.whileRacing && StartsOnlyInTheRace(graph, move)) ||
                 std::ranges::find(move.conditions, brought.condition) != move.conditions.end()) {
                 continue;
             }
@@ -311,8 +332,10 @@ void CheckBroughtState(const StateGraph& graph, const BroughtState& brought) {
                 Refuse(move.place, Format("a move into \"%s\" must ask \"if\": \"%s\", as it shows %s", brought.name,
                                           brought.condition, brought.need));
             }
-            const std::string asking =
-                brought.condition.empty() ? "" : Format(" and those that ask \"%s\"", brought.condition);
+            const std::string asking = brought.whileRacing ? " and those that start in the race"
+                                       : brought.condition.empty()
+                                           ? ""
+                                           : Format(" and those that ask \"%s\"", brought.condition);
             Refuse(move.place, Format("\"%s\" shows %s, which only the moves of %s%s bring", brought.name, brought.need,
                                       Listed(brought.triggers), asking));
         }

@@ -28,6 +28,12 @@ public:
     LayoutPtr CreateLayout(WidgetPtr root) const;
     const std::string& GetLayoutName() const { return name_; }
     const std::string& GetLayoutPath() const { return path_; }
+    /// The resource that the other edition shows under this name; empty when both show `GetLayoutPath()`.
+    const std::string& GetOtherEditionPath() const { return otherEditionPath_; }
+    LayoutCreator WithOtherEdition(std::string path) && {
+        otherEditionPath_ = std::move(path);
+        return std::move(*this);
+    }
     LayoutLifetime GetLayoutType() const { return lifetime_; }
 
 private:
@@ -35,6 +41,7 @@ private:
 
     std::string name_;
     std::string path_;
+    std::string otherEditionPath_;
     Constructor construct_;
     LayoutLifetime lifetime_;
 };

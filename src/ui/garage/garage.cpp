@@ -161,9 +161,6 @@ void GarageLayout::OnSoftCurrencyOrderCommit(const SoftCurrencyOrderProcessedEve
     }
 }
 
-void LoadGarage() {
-    UI::RegisterLayout<GarageLayout>("GarageLayout",
-                                     Build().VERSION_IS_FREEMIUM ? "garage/default" : "garage_pre/default");
-}
+void LoadGarage() { UI::RegisterEditionLayout<GarageLayout>("GarageLayout", "garage/default", "garage_pre/default"); }
 
 }  // namespace quartermile

@@ -112,8 +112,6 @@ void ShopLayout::HideCurrentCategoryPage() {
     page->RemoveFromParent();
 }
 
-void LoadShop() {
-    UI::RegisterLayout<ShopLayout>("ShopLayout", Build().VERSION_IS_PREMIUM ? "shop_pre/default" : "shop/default");
-}
+void LoadShop() { UI::RegisterEditionLayout<ShopLayout>("ShopLayout", "shop/default", "shop_pre/default"); }
 
 }  // namespace quartermile

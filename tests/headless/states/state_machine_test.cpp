@@ -141,15 +141,28 @@ TEST_F(StateMachineTest, ABrokenGraphIsRefusedWithItsPlace) {
 }
 
 TEST_F(StateMachineTest, AButtonIsTakenWhereverAFingerCanReachIt) {
-    // In the top bar over a screen, in a prefab that the code adds to the upgrades, in a tutorial's overlay, and in the
-    // layout of the other edition.
+    // In the top bar over a screen, in a prefab that the code adds to the upgrades, in a tutorial's overlay, in the
+    // layout of the other edition (the premium lobby's download button), and in one state of a group.
     StartWith(R"({
         "states": {"A": {"layout": "CreditsLayout", "topBar": true, "buttons": {"settings_btn": "to_GS_Lobby"}}},
         "buttons": {
-            "Upgrades": {"upgrade_btn": "to_GS_Lobby"}, "Lobby": {"continue_btn": "to_GS_Lobby"},
+            "Upgrades": {"upgrade_btn": "to_GS_Lobby"},
+            "Lobby": {"continue_btn": "to_GS_Lobby", "download_btn": "to_GS_Lobby"},
             "@menu": {"daily_tasks_btn2": "to_GS_Lobby"}
         }})");
     EXPECT_EQ(State(), "Lobby");
+}
+
+TEST_F(StateMachineTest, AButtonOfALayoutThatNoEditionShowsIsRefused) {
+    // The credits are one file in both editions, so a premium-looking folder beside it is shown by neither.
+    content_.CopyShippedContent();
+    content_.Write("layouts/popups_pre/credits.xml", R"(<Box id="credits"><ButtonBox id="ghost_btn"/></Box>)");
+    EXPECT_THAT(
+        [&] {
+            StartWith(R"({"states": {"A": {"layout": "CreditsLayout", "buttons": {"ghost_btn": "close_popup"}}}})");
+        },
+        testing::ThrowsMessage<ContentError>(
+            HasSubstr(R"(states.A.buttons.ghost_btn: "A" shows no button "ghost_btn")")));
 }
 
 TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
@@ -196,6 +209,12 @@ TEST_F(StateMachineTest, AGraphThatTheGameCannotRunIsRefusedAtTheStart) {
          R"("show_upgrade_card_info" bring)"},
         {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "GiftMessage")",
          R"(triggers.show_new_name: "GiftMessage" shows the gift that customer care has sent)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "LowRank")",
+         R"(triggers.show_new_name: "LowRank" shows the race that the player has chosen)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "NewBike")",
+         R"(triggers.show_new_name: "NewBike" shows the bike that a blueprint has unlocked)"},
+        {"profile.json", R"("from": "NameChange", "to": "Profile")", R"("from": "NameChange", "to": "Prerace")",
+         R"(triggers.show_new_name: "Prerace" shows the race that has been set up)"},
         {"daily.json", R"("if": "dailyChestWasClaimed", )", "",
          R"(triggers.leave_dailyClaim[0]: "ChestScene" shows a chest that has just been given, which only the moves )"
          R"(of "to_GS_OpenChest" and those that ask "dailyChestWasClaimed" bring)"},
