@@ -48,7 +48,7 @@ HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const 
 }
 
 void HeadlessHost::Start() {
-    CheckLayoutResources();
+    host_.Get<LayoutRegistry>().CheckNeeds(host_.Get<WidgetLoader>());
     host_.Get<ScreenManager>().Start();
     host_.Get<HostEvents>().Dispatch(GameStartingEvent{});
     host_.Get<StateMachine>().Start();
@@ -105,14 +105,6 @@ void HeadlessHost::PressBackKey() {
 void HeadlessHost::SkipTime(double seconds) {
     host_.Get<WallClock>().Advance(seconds);
     host_.Get<HostEvents>().Dispatch(ClockTickedEvent{});
-}
-
-void HeadlessHost::CheckLayoutResources() const {
-    for (const LayoutCreator& creator : host_.Get<LayoutRegistry>().GetCreators()) {
-        if (host_.Get<WidgetLoader>().Has(creator.GetLayoutPath())) continue;
-        throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", creator.GetLayoutPath(),
-                                  creator.GetLayoutName()));
-    }
 }
 
 }  // namespace quartermile

@@ -34,8 +34,6 @@ public:
     void SkipTime(double seconds);
 
 private:
-    void CheckLayoutResources() const;
-
     World& world_;
     Host host_;
 };

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "host/engine/content_error.h"
 #include "host/engine/format.h"
 #include "host/engine/widget_loader.h"
 
 namespace quartermile {
 
-LayoutCreator::LayoutCreator(std::string name, std::string path, Constructor construct, LayoutLifetime lifetime)
-    : name_(std::move(name)), path_(std::move(path)), construct_(construct), lifetime_(lifetime) {}
+LayoutCreator::LayoutCreator(std::string name, std::string path, Constructor construct, LayoutLifetime lifetime,
+                             WidgetNeeds needs)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      construct_(construct),
+      lifetime_(lifetime),
+      needs_(std::move(needs)) {}
 
 LayoutPtr LayoutCreator::CreateLayout(WidgetPtr root) const {
     LayoutPtr layout = construct_(std::move(root));
@@ -25,6 +31,23 @@ void LayoutRegistry::RegisterCreator(LayoutCreator creator) {
 const LayoutCreator* LayoutRegistry::FindCreator(std::string_view name) const {
     const auto found = std::ranges::find(creators_, name, &LayoutCreator::GetLayoutName);
     return found == creators_.end() ? nullptr : &*found;
+}
+
+void LayoutRegistry::RegisterResourceNeeds(std::string path, WidgetNeeds needs) {
+    resourceNeeds_.push_back({std::move(path), std::move(needs)});
+}
+
+void LayoutRegistry::CheckNeeds(const WidgetLoader& loader) {
+    checked_.clear();
+    const auto check = [&](std::string_view path, const WidgetNeeds& needs, std::string_view layout) {
+        const Widget* root = loader.FindPrototype(path);
+        if (!root) throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", path, layout));
+        if (auto problem = quartermile::CheckNeeds(*root, needs, layout, &checked_)) throw ContentError(*problem);
+    };
+    for (const LayoutCreator& creator : creators_) {
+        check(creator.GetLayoutPath(), creator.GetNeeds(), creator.GetLayoutName());
+    }
+    for (const ResourceNeeds& resource : resourceNeeds_) check(resource.path, resource.needs, resource.path);
 }
 
 LayoutPtr LayoutRegistry::CreateLayout(std::string_view name) {
