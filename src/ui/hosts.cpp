@@ -23,14 +23,14 @@ public:
 
 }  // namespace
 
-void LoadRoot() { UI::RegisterLayout<HostingLayout>("Root", "tech/root_host", LayoutLifetime::Static); }
+void LoadRoot() { UI::RegisterLayout<HostingLayout>("Root", "tech/root_host", {}, LayoutLifetime::Static); }
 
 void LoadMenuHost() { UI::RegisterLayout<MenuHostLayout>("MenuHost", "tech/menu_host"); }
 
 void LoadPopUpHost() { UI::RegisterLayout<PopUpHostLayout>("PopUpHost", "tech/popup_host"); }
 
 void LoadDebugOverlay() {
-    UI::RegisterLayout<DebugOverlayLayout>("DebugOverlay", "debug/default", LayoutLifetime::Static);
+    UI::RegisterLayout<DebugOverlayLayout>("DebugOverlay", "debug/default", {}, LayoutLifetime::Static);
 }
 
 }  // namespace quartermile

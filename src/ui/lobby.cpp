@@ -43,21 +43,6 @@ public:
         WriteLog("[LOBBY] init!");
     }
 
-    static WidgetNeeds Needs() {
-        WidgetNeeds needs{Need<TransformBox>("advert_cont/bm_transform"),
-                          Need<TransformBox>("advert_cont/mg_transform"),
-                          Need<TextLabel>("timer"),
-                          Need("deals/asc"),
-                          Need("1"),
-                          Need<ButtonBox>("leaderboard_btn")};
-        if (!Build().VERSION_IS_FREEMIUM) needs.push_back(Need<ButtonBox>("download_btn"));
-        for (const MenuButton& button : kMenuButtons) {
-            if (Build().VERSION_IS_FREEMIUM || !button.isFreemiumOnly)
-                needs.push_back(Need(Format("%s/promo_corner", button.id)));
-        }
-        return needs;
-    }
-
     void DidLoad() override {
         SetPromoCorner(*TopBar::GetInstance().profileButton,
                        AchievementManager::GetInstance().ThereAreAchievementsToClaim() && IS_DLC_LOADED());
@@ -174,10 +159,26 @@ private:
     TaskPtr animationTask_;
 };
 
+WidgetNeeds LobbyNeeds() {
+    WidgetNeeds needs{Need<TransformBox>("advert_cont/bm_transform"),
+                      Need<TransformBox>("advert_cont/mg_transform"),
+                      Need<TextLabel>("timer"),
+                      Need("deals/asc"),
+                      Need("1"),
+                      Need<ButtonBox>("leaderboard_btn")};
+    if (!Build().VERSION_IS_FREEMIUM) needs.push_back(Need<ButtonBox>("download_btn"));
+    for (const MenuButton& button : kMenuButtons) {
+        if (Build().VERSION_IS_FREEMIUM || !button.isFreemiumOnly)
+            needs.push_back(Need(Format("%s/promo_corner", button.id)));
+    }
+    return needs;
+}
+
 }  // namespace
 
 void LoadLobby() {
-    UI::RegisterLayout<LobbyLayout>("Lobby", Build().VERSION_IS_PREMIUM ? "lobby_pre/default" : "lobby/default");
+    UI::RegisterLayout<LobbyLayout>("Lobby", Build().VERSION_IS_PREMIUM ? "lobby_pre/default" : "lobby/default",
+                                    LobbyNeeds());
 }
 
 }  // namespace quartermile

@@ -70,7 +70,7 @@ private:
 
 void LoadTopBar() {
     UI::RegisterLayout<TopBarLayout>("TopBar", Build().VERSION_IS_PREMIUM ? "top_bar_pre/default" : "top_bar/default",
-                                     LayoutLifetime::Static);
+                                     {}, LayoutLifetime::Static);
 }
 
 }  // namespace quartermile

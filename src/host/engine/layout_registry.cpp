@@ -50,6 +50,11 @@ void LayoutRegistry::CheckNeeds(const WidgetLoader& loader) {
     for (const ResourceNeeds& resource : resourceNeeds_) check(resource.path, resource.needs, resource.path);
 }
 
+std::string_view LayoutRegistry::GetNameBeingBuilt(const Widget& root) const {
+    const auto found = std::ranges::find(building_, &root, &std::pair<const Widget*, std::string>::first);
+    return found == building_.end() ? std::string_view() : found->second;
+}
+
 LayoutPtr LayoutRegistry::CreateLayout(std::string_view name) {
     const auto kept = std::ranges::find(staticLayouts_, name, &ScreenLayout::layout_name);
     if (kept != staticLayouts_.end()) return *kept;
@@ -61,7 +66,10 @@ LayoutPtr LayoutRegistry::CreateLayout(std::string_view name) {
     WidgetPtr root = WidgetLoader::GetInstance().LoadTopWidget(creator.GetLayoutPath());
     if (!root) AssertionFailed(Format("the layout \"%s\" has no file \"%s\"", name, creator.GetLayoutPath()));
 
+    // So that what the constructor lacks can name the layout before its name is stamped.
+    building_.emplace_back(root.get(), creator.GetLayoutName());
     LayoutPtr layout = creator.CreateLayout(std::move(root));
+    building_.pop_back();
     if (creator.GetLayoutType() == LayoutLifetime::Static) staticLayouts_.push_back(layout);
     return layout;
 }

@@ -14,17 +14,15 @@ namespace quartermile {
 /// A static layout is built once and kept for the run; a dynamic one is built afresh from its file every time.
 enum class LayoutLifetime { Dynamic, Static };
 
-/// Knows how to build the controller of one layout, and what the controller looks up in it: the widgets of a
-/// controller that declares `static WidgetNeeds Needs()`.
+/// Knows how to build the controller of one layout, and which widgets the code looks up in it.
 class LayoutCreator final {
 public:
     using Constructor = LayoutPtr (*)(WidgetPtr root);
 
     template <class Controller>
-    static LayoutCreator Of(std::string name, std::string path, LayoutLifetime lifetime = LayoutLifetime::Dynamic) {
+    static LayoutCreator Of(std::string name, std::string path, WidgetNeeds needs = {},
+                            LayoutLifetime lifetime = LayoutLifetime::Dynamic) {
         const Constructor construct = [](WidgetPtr root) { return LayoutPtr(new Controller(std::move(root))); };
-        WidgetNeeds needs;
-        if constexpr (requires { Controller::Needs(); }) needs = Controller::Needs();
         return {std::move(name), std::move(path), construct, lifetime, std::move(needs)};
     }
 
@@ -67,6 +65,8 @@ public:
 
     /// A controller around its loaded resource, on which `DidLoad` has not run and which is not shown.
     LayoutPtr CreateLayout(std::string_view name);
+    /// The name of the layout whose controller is being built around `root`; empty when there is none.
+    std::string_view GetNameBeingBuilt(const Widget& root) const;
     /// Lets go of the static layouts, at shutdown.
     void ReleaseStaticLayouts() { staticLayouts_.clear(); }
 
@@ -80,6 +80,8 @@ private:
     std::vector<ResourceNeeds> resourceNeeds_;
     std::vector<LayoutPtr> staticLayouts_;
     CheckedKinds checked_;
+    /// Constructors may build further layouts.
+    std::vector<std::pair<const Widget*, std::string>> building_;
 };
 
 }  // namespace quartermile

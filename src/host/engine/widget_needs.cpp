@@ -33,9 +33,17 @@ Step ReadStep(std::string_view text) {
     return step;
 }
 
+/// As `Find` and `FindChild` find it, but with no look-up that a test would take for the code's.
+const Widget* FindStep(const Widget& from, std::string_view id, bool isChild) {
+    for (const WidgetPtr& child : from.GetChildren()) {
+        if (child->GetId() == id) return child.get();
+        if (const Widget* found = isChild ? nullptr : FindStep(*child, id, false)) return found;
+    }
+    return nullptr;
+}
+
 const Widget* Take(const Widget& from, const Step& step) {
-    if (step.isParent) return from.GetParent().get();
-    return (step.isChild ? from.FindChild(step.id) : from.Find(step.id)).get();
+    return step.isParent ? from.GetParent().get() : FindStep(from, step.id, step.isChild);
 }
 
 std::string Place(const Widget& widget) {
@@ -76,19 +84,26 @@ WidgetNeeds Joined(std::initializer_list<WidgetNeeds> parts) {
 
 std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& needs, std::string_view layout,
                                       CheckedKinds* checked) {
+    const auto note = [checked](const Widget& widget, const std::type_info& kind) {
+        if (checked && widget.GetOrigin()) (*checked)[widget.GetOrigin()].push_back(&kind);
+    };
     for (const WidgetNeed& need : needs) {
         const Widget* widget = &root;
         for (const auto text : std::views::split(std::string_view(need.path), '/')) {
+            if (need.path.empty()) break;
             const Step step = ReadStep(std::string_view(text.begin(), text.end()));
             const Widget* next = Take(*widget, step);
-            if (!next && !step.mayBeMissing)
+            if (!next && !step.mayBeMissing) {
                 return MissingWidget(*widget, layout, Plain(need.path), step.id, *need.kind);
+            }
             widget = next;
             if (!widget) break;
+            // The code finds its way through these too.
+            note(*widget, typeid(Widget));
         }
         if (!widget) continue;
         if (!need.isKind(*widget)) return WidgetOfOtherKind(*widget, layout, Plain(need.path), *need.kind);
-        if (checked && widget->GetOrigin()) (*checked)[widget->GetOrigin()].push_back(need.kind);
+        note(*widget, *need.kind);
     }
     return std::nullopt;
 }

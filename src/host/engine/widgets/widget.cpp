@@ -6,6 +6,7 @@
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
 #include "host/engine/host.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/screen_layout.h"
 #include "host/engine/type_name.h"
 #include "host/engine/widget_needs.h"
@@ -136,10 +137,13 @@ std::string Widget::GetPathInLayout() const {
 }
 
 std::string Widget::GetLayoutName() const {
+    const Widget* top = this;
     for (const Widget* widget = this; widget; widget = widget->parent_) {
         if (widget->layout_ && !widget->layout_->layout_name.empty()) return widget->layout_->layout_name;
+        top = widget;
     }
-    return {};
+    const LayoutRegistry* registry = Host::IsRunning() ? Host::Current().Find<LayoutRegistry>() : nullptr;
+    return registry ? std::string(registry->GetNameBeingBuilt(*top)) : std::string();
 }
 
 WidgetPtr Widget::Required(WidgetPtr found, std::string_view step, const std::type_info& kind,
