@@ -8,6 +8,7 @@
 #include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/widget_loader.h"
+#include "host/engine/widgets.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/sprites_storage.h"
@@ -78,7 +79,23 @@ std::unique_ptr<BlueprintCardWidget> CardFactory::CreateBlueprintCard(const Blue
     return std::make_unique<BlueprintCardWidget>(LoadTile("/prefabs/blueprint", "blueprint_card_%u"), blueprint);
 }
 
+namespace {
+
+WidgetNeeds PrefabsCardExtremeNeeds() { return {Need("s"), Need("s/..")}; }
+
+WidgetNeeds PrefabsCardLegendaryNeeds() { return {Need("s/..")}; }
+
+WidgetNeeds PrefabsCardNormalNeeds() { return {Need("s"), Need("s/..")}; }
+
+WidgetNeeds PrefabsCardSpecialNeeds() { return {Need("s"), Need("s/..")}; }
+
+}  // namespace
+
 void LoadCards() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_special", PrefabsCardSpecialNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_normal", PrefabsCardNormalNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_legendary", PrefabsCardLegendaryNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_extreme", PrefabsCardExtremeNeeds());
     LayoutRegistry& registry = LayoutRegistry::GetInstance();
     // Only the tiles of upgrade cards lose their count container.
     const WidgetNeeds card{Need<TextLabel>("number"), Need("num_cont"), Need<ButtonBox>("card_btn"),

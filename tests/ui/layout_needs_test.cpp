@@ -51,8 +51,8 @@ TEST_F(LayoutNeedsTest, AMissingWidgetOrOneOfAnotherKindStopsTheStartInTheConten
          R"(lobby/adverts.xml:8: the layout "Lobby" needs a Box "deals/asc", and there is no "asc" in "deals")"},
         // A prefab that code loads by its path.
         {"prefabs/card_count.xml", R"(<TextLabel id="number"/>)", "",
-         R"(prefabs/card_count.xml:1: the layout "prefabs/blueprint" needs a TextLabel "number", and there is no)"
-         R"( "number" in "num_cont")"},
+         R"(prefabs/card_normal.xml:1: the layout "prefabs/card_normal" needs a TextLabel "number", and there is)"
+         R"( no "number" in "card_normal")"},
     };
     for (const auto& [file, text, replacement, error] : cases) {
         EXPECT_EQ(StartErrorWith(Edition::Freemium, file, text, replacement), Layouts() + error) << file;
@@ -68,8 +68,8 @@ TEST_F(LayoutNeedsTest, EachEditionChecksWhatItsOwnLayoutsBind) {
     EXPECT_EQ(StartErrorWith(Edition::Premium, "lobby/default.xml", multiplayer, R"(id="multiplayer")"),
               "the game started");
     EXPECT_EQ(StartErrorWith(Edition::Freemium, "daily_tasks/default.xml", R"(id="time_left")", ""),
-              Layouts() + R"(daily_tasks/default.xml:17: the layout "DailyTasks" needs a TextLabel "time_left", )"
-                          R"(and there is no "time_left" in "footer")");
+              Layouts() + R"(daily_tasks/default.xml:1: the layout "DailyTasks" needs a TextLabel "time_left", )"
+                          R"(and there is no "time_left" in "daily_tasks")");
     EXPECT_EQ(StartErrorWith(Edition::Premium, "daily_tasks/default.xml", R"(id="time_left")", ""), "the game started");
 }
 

@@ -3,6 +3,7 @@
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/states/native_layout.h"
 #include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 
@@ -36,10 +37,17 @@ private:
     ButtonPtr startButton_;
 };
 
+WidgetNeeds DownloadContentPopUpNeeds() {
+    const WidgetNeeds freemium{};
+    const WidgetNeeds premium{Need("needs_connection"), Need<ButtonBox>("start_download_btn")};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 DownloadPopup::DownloadPopup() {
-    RegisterNativeLayout<DownloadContentPopUp>("DownloadContentPopUp", "popups/download_content");
+    RegisterNativeLayout<DownloadContentPopUp>("DownloadContentPopUp", "popups/download_content",
+                                               DownloadContentPopUpNeeds());
 }
 
 }  // namespace quartermile

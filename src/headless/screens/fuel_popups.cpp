@@ -8,6 +8,7 @@
 #include "headless/states/state_machine.h"
 #include "host/engine/localizer.h"
 #include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
@@ -109,10 +110,17 @@ private:
     }
 };
 
+WidgetNeeds NeedsToRefuelPopUpNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("price"), Need<TextLabel>("refuelling_time"),
+                               Need<ButtonBox>("start_refuel_btn")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 FuelPopups::FuelPopups() {
-    RegisterNativeLayout<NeedsToRefuelPopUp>("NeedsToRefuelPopUp", "popups/needs_to_refuel");
+    RegisterNativeLayout<NeedsToRefuelPopUp>("NeedsToRefuelPopUp", "popups/needs_to_refuel", NeedsToRefuelPopUpNeeds());
     RegisterNativeLayout<BikeIsRefuelingPopUp>("BikeIsRefuelingPopUp", "popups/bike_is_refueling");
 
     StateMachine& machine = Hosted<StateMachine>();
