@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -30,7 +31,11 @@ using WidgetNeeds = std::vector<WidgetNeed>;
 
 template <class Kind>
 bool IsOfKind(const Widget& widget) {
-    return dynamic_cast<const Kind*>(&widget) != nullptr;
+    if constexpr (std::is_same_v<Kind, Widget>) {
+        return true;
+    } else {
+        return dynamic_cast<const Kind*>(&widget) != nullptr;
+    }
 }
 
 template <class Kind = Widget>
