@@ -23,8 +23,8 @@ public:
 };
 
 WidgetNeeds RootNeeds() {
-    return {Need("debug_layer"), Need("overlay_layer"), Need("popup_layer"), Need("screen_layer"),
-            Need("top_bar_layer")};
+    return {Need("debug_layer"),  Need("overlay_layer"), Need("popup_layer"),
+            Need("screen_layer"), Need("top_bar_layer"), Need("top_most_layer")};
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ WidgetNeeds TopBarNeeds() {
                     Need<ProgressBar>("level_progress"),
                     Need<TextLabel>("location"),
                     Need("pressed"),
+                    Need("promo_corner"),
                     Need<ButtonBox>("settings_btn"),
                     Need("settings_btn/default"),
                     Need("settings_btn/pressed"),

@@ -3,7 +3,6 @@
 #include "headless/online/headless_dlc_manager.h"
 #include "headless/states/native_layout.h"
 #include "host/engine/widgets.h"
-#include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 
@@ -37,11 +36,7 @@ private:
     ButtonPtr startButton_;
 };
 
-WidgetNeeds DownloadContentPopUpNeeds() {
-    const WidgetNeeds freemium{};
-    const WidgetNeeds premium{Need("needs_connection"), Need<ButtonBox>("start_download_btn")};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
-}
+WidgetNeeds DownloadContentPopUpNeeds() { return {Need("needs_connection"), Need<ButtonBox>("start_download_btn")}; }
 
 }  // namespace
 

@@ -110,18 +110,20 @@ private:
     }
 };
 
+WidgetNeeds BikeIsRefuelingPopUpNeeds() { return {Need<ButtonBox>("refuel_now_btn")}; }
+
 WidgetNeeds NeedsToRefuelPopUpNeeds() {
-    const WidgetNeeds freemium{Need<TextLabel>("price"), Need<TextLabel>("refuelling_time"),
-                               Need<ButtonBox>("start_refuel_btn")};
+    const WidgetNeeds freemium{Need<TextLabel>("price"), Need<TextLabel>("refuelling_time")};
     const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return Joined({{Need<ButtonBox>("start_refuel_btn")}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }
 
 }  // namespace
 
 FuelPopups::FuelPopups() {
     RegisterNativeLayout<NeedsToRefuelPopUp>("NeedsToRefuelPopUp", "popups/needs_to_refuel", NeedsToRefuelPopUpNeeds());
-    RegisterNativeLayout<BikeIsRefuelingPopUp>("BikeIsRefuelingPopUp", "popups/bike_is_refueling");
+    RegisterNativeLayout<BikeIsRefuelingPopUp>("BikeIsRefuelingPopUp", "popups/bike_is_refueling",
+                                               BikeIsRefuelingPopUpNeeds());
 
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddCondition("bikeIsRefueling", [] { return Gasoline().IsRefueling(CurrentBike()); });

@@ -17,7 +17,11 @@ LayoutCreator::LayoutCreator(std::string name, std::string path, Constructor con
       needs_(std::move(needs)) {}
 
 LayoutPtr LayoutCreator::CreateLayout(WidgetPtr root) const {
+    // So that what the constructor lacks can name the layout before its name is stamped.
+    LayoutRegistry* registry = Host::IsRunning() ? Host::Current().Find<LayoutRegistry>() : nullptr;
+    if (registry) registry->building_.emplace_back(root.get(), name_);
     LayoutPtr layout = construct_(std::move(root));
+    if (registry) registry->building_.pop_back();
     layout->layout_name = name_;
     return layout;
 }
@@ -39,15 +43,16 @@ void LayoutRegistry::RegisterResourceNeeds(std::string path, WidgetNeeds needs) 
 
 void LayoutRegistry::CheckNeeds(const WidgetLoader& loader) {
     checked_.clear();
-    const auto check = [&](std::string_view path, const WidgetNeeds& needs, std::string_view layout) {
+    const auto check = [&](std::string_view path, const WidgetNeeds& needs, std::string_view layout, bool isResource) {
         const Widget* root = loader.FindPrototype(path);
         if (!root) throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", path, layout));
-        if (auto problem = quartermile::CheckNeeds(*root, needs, layout, &checked_)) throw ContentError(*problem);
+        if (auto problem = quartermile::CheckNeeds(*root, needs, layout, &checked_, isResource))
+            throw ContentError(*problem);
     };
     for (const LayoutCreator& creator : creators_) {
-        check(creator.GetLayoutPath(), creator.GetNeeds(), creator.GetLayoutName());
+        check(creator.GetLayoutPath(), creator.GetNeeds(), creator.GetLayoutName(), false);
     }
-    for (const ResourceNeeds& resource : resourceNeeds_) check(resource.path, resource.needs, resource.path);
+    for (const ResourceNeeds& resource : resourceNeeds_) check(resource.path, resource.needs, resource.path, true);
 }
 
 std::string_view LayoutRegistry::GetNameBeingBuilt(const Widget& root) const {
@@ -66,10 +71,7 @@ LayoutPtr LayoutRegistry::CreateLayout(std::string_view name) {
     WidgetPtr root = WidgetLoader::GetInstance().LoadTopWidget(creator.GetLayoutPath());
     if (!root) AssertionFailed(Format("the layout \"%s\" has no file \"%s\"", name, creator.GetLayoutPath()));
 
-    // So that what the constructor lacks can name the layout before its name is stamped.
-    building_.emplace_back(root.get(), creator.GetLayoutName());
     LayoutPtr layout = creator.CreateLayout(std::move(root));
-    building_.pop_back();
     if (creator.GetLayoutType() == LayoutLifetime::Static) staticLayouts_.push_back(layout);
     return layout;
 }

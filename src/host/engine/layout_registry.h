@@ -71,6 +71,8 @@ public:
     void ReleaseStaticLayouts() { staticLayouts_.clear(); }
 
 private:
+    friend class LayoutCreator;
+
     struct ResourceNeeds {
         std::string path;
         WidgetNeeds needs;

@@ -83,9 +83,11 @@ WidgetNeeds Joined(std::initializer_list<WidgetNeeds> parts) {
 }
 
 std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& needs, std::string_view layout,
-                                      CheckedKinds* checked) {
-    const auto note = [checked](const Widget& widget, const std::type_info& kind) {
-        if (checked && widget.GetOrigin()) (*checked)[widget.GetOrigin()].push_back(&kind);
+                                      CheckedKinds* checked, bool isResource) {
+    const auto note = [&](const Widget& widget, const std::type_info& kind) {
+        if (checked && widget.GetOrigin()) {
+            (*checked)[widget.GetOrigin()].push_back({std::string(layout), isResource, &kind});
+        }
     };
     for (const WidgetNeed& need : needs) {
         const Widget* widget = &root;

@@ -49,13 +49,20 @@ WidgetNeeds Within(std::string_view path, const WidgetNeeds& needs);
 /// All the needs, in order.
 WidgetNeeds Joined(std::initializer_list<WidgetNeeds> parts);
 
-/// The kinds that the checks found each widget of the layout files to be, for a test to compare with the look-ups.
-using CheckedKinds = std::map<const WidgetOrigin*, std::vector<const std::type_info*>>;
+/// What a check found a widget of a layout file to be, and for whom: a layout, or a resource that code loads by path.
+struct CheckedKind {
+    std::string needer;
+    bool isResource = false;
+    const std::type_info* kind;
+};
+
+/// For a test to compare with the look-ups.
+using CheckedKinds = std::map<const WidgetOrigin*, std::vector<CheckedKind>>;
 
 /// Checks `needs` against the tree at `root`, which comes from a layout file, and says in the content's words what
 /// is wrong, naming `layout` as the one that needs it.
 std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& needs, std::string_view layout,
-                                      CheckedKinds* checked = nullptr);
+                                      CheckedKinds* checked = nullptr, bool isResource = false);
 
 // The words of a need that a look-up in play finds unmet, as the start would have said them. `from` is where the
 // look-up starts and `layout` the name of the layout that it is in, which may be empty.

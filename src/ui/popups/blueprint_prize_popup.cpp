@@ -117,8 +117,10 @@ WidgetNeeds BlueprintPrizePopUpNeeds() {
             Need("card"),
             Need("dlc_content"),
             Need<ButtonBox>("forward_btn"),
+            Need<ButtonBox>("garage_btn"),
             Need("prize_template"),
             Need<ScrollBox>("prizes_scroll"),
+            Need("promo_corner"),
             Need("reveal_particle")};
 }
 

@@ -92,6 +92,13 @@ private:
     }
 };
 
+WidgetNeeds MandatoryCCSavePopUpNeeds() {
+    return {
+        Need<TextLabel>("cc_save_text"), Need<TextLabel>("hard_c"), Need("ok_btn"),      Need<TextLabel>("played_time"),
+        Need("player_profile"),          Need<TextLabel>("soft_c"), Need("two_buttons"), Need<TextLabel>("user_level"),
+        Need<TextLabel>("user_name")};
+}
+
 WidgetNeeds OptionalCCSavePopUpNeeds() {
     return {Need<TextLabel>("cc_save_text"),
             Need<TextLabel>("hard_c"),
@@ -108,7 +115,8 @@ WidgetNeeds OptionalCCSavePopUpNeeds() {
 }  // namespace
 
 void LoadCCSavePopUp() {
-    UI::RegisterLayout<MandatoryCCSavePopUp>("MandatoryCCSavePopUp", "popups/customer_care_save");
+    UI::RegisterLayout<MandatoryCCSavePopUp>("MandatoryCCSavePopUp", "popups/customer_care_save",
+                                             MandatoryCCSavePopUpNeeds());
     UI::RegisterLayout<OptionalCCSavePopUp>("OptionalCCSavePopUp", "popups/customer_care_save",
                                             OptionalCCSavePopUpNeeds());
 }

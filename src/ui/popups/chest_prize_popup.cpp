@@ -96,11 +96,17 @@ private:
 };
 
 WidgetNeeds ChestPrizePopUpNeeds() {
-    return {Need("Sensor"),          Need("asc"),
-            Need("bp_info"),         Need("card"),
-            Need("dlc_content"),     Need<ButtonBox>("forward_btn"),
-            Need("prize_template"),  Need<ScrollBox>("prizes_scroll"),
-            Need("reveal_particle"), Need("v")};
+    return {Need("Sensor"),
+            Need("asc"),
+            Need("bp_info"),
+            Need("card"),
+            Need("dlc_content"),
+            Need<ButtonBox>("forward_btn"),
+            Need<ButtonBox>("garage_btn"),
+            Need("prize_template"),
+            Need<ScrollBox>("prizes_scroll"),
+            Need("reveal_particle"),
+            Need("v")};
 }
 
 WidgetNeeds PopupsOpenBoxPrizeLineNeeds() { return {Need<TextLabel>("bp_quantity"), Need<TextLabel>("quantity")}; }

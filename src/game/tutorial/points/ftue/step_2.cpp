@@ -117,6 +117,8 @@ WidgetNeeds CareerStep2FtueTutorialLayoutNeeds() { return {Need("1"), Need("2"),
 
 WidgetNeeds GamePlayStep2FtueTutorialLayoutNeeds() { return {Need("nitro"), Need("nitro_2")}; }
 
+WidgetNeeds RaceResultStep2FtueTutorialLayoutNeeds() { return {Need("bad_shift"), Need("bad_start")}; }
+
 }  // namespace
 
 void LoadFtueStep2() {
@@ -135,7 +137,8 @@ void LoadFtueStep2() {
                                                          .next = "RaceResultStep2FtueTutorialPoint",
                                                          .log = PointLog::Tagged("[TUTORIAL][STEP 2]")});
 
-    UI::RegisterLayout<MistakeLayout>("RaceResultStep2FtueTutorialLayout", MistakeLayout::kResource);
+    UI::RegisterLayout<MistakeLayout>("RaceResultStep2FtueTutorialLayout", MistakeLayout::kResource,
+                                      RaceResultStep2FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<RaceResultStep2FtueTutorialPoint>(
         "RaceResultStep2FtueTutorialPoint", RetryResultPoint::Setup{.lossOverlay = "RaceResultStep2FtueTutorialLayout",
                                                                     .racePoint = "GamePlayStep2FtueTutorialPoint",

@@ -239,6 +239,8 @@ WidgetNeeds GarageStep4FtueTutorialLayoutNeeds() {
     return {Need("Sensor"), Need("continue_btn"), Need("garage_entry"), Need("garage_first_bike")};
 }
 
+WidgetNeeds LoseRaceResultStep4FtueTutorialLayoutNeeds() { return {Need("bad_shift"), Need("bad_start")}; }
+
 WidgetNeeds WinRaceResultStep4FtueTutorialLayoutNeeds() {
     return {Need("1"), Need("boss_start"), Need("continue_btn"), Need("girl_start"), Need("messages_templates")};
 }
@@ -257,7 +259,8 @@ void LoadFtueStep4() {
         "GamePlayStep4FtueTutorialPoint",
         RacePointSetup{.next = "RaceResultStep4FtueTutorialPoint", .log = PointLog::Silent()});
 
-    UI::RegisterLayout<MistakeLayout>("LoseRaceResultStep4FtueTutorialLayout", MistakeLayout::kResource);
+    UI::RegisterLayout<MistakeLayout>("LoseRaceResultStep4FtueTutorialLayout", MistakeLayout::kResource,
+                                      LoseRaceResultStep4FtueTutorialLayoutNeeds());
     UI::RegisterLayout<BossLayout<true>>("WinRaceResultStep4FtueTutorialLayout", "tutorial/state_13",
                                          WinRaceResultStep4FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<RaceResultStep4FtueTutorialPoint>(
