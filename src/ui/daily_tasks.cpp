@@ -131,7 +131,8 @@ private:
 };
 
 WidgetNeeds DailyTasksNeeds() {
-    const WidgetNeeds freemium{Need<TextLabel>("Label"),
+    const WidgetNeeds freemium{Need("default"),
+                               Need<TextLabel>("Label"),
                                Need<Picture>("bike_logo"),
                                Need<TextLabel>("bike_name"),
                                Need<Picture>("bike_pic"),
@@ -139,7 +140,6 @@ WidgetNeeds DailyTasksNeeds() {
                                Need<TextLabel>("blueprint/number"),
                                Need("center"),
                                Need("completed"),
-                               Need("default"),
                                Need("done_icon"),
                                Need("hard_reward"),
                                Need<Picture>("icon"),

@@ -67,7 +67,8 @@ private:
 };
 
 WidgetNeeds TopBarNeeds() {
-    const WidgetNeeds freemium{Need("Movie"),
+    const WidgetNeeds freemium{Need("shop_currency_btn/default"),
+                               Need("Movie"),
                                Need<TextLabel>("hard_balance"),
                                Need("sep_006"),
                                Need<ButtonBox>("tearing_btn"),
@@ -75,29 +76,13 @@ WidgetNeeds TopBarNeeds() {
                                Need("tearing_info"),
                                Need<TextLabel>("tearing_points")};
     const WidgetNeeds premium{};
-    return Joined({{Need<ButtonBox>("back_btn"),
-                    Need<TextLabel>("current_bike_name"),
-                    Need<TextLabel>("current_bike_rating"),
-                    Need("default"),
-                    Need<ButtonBox>("league"),
-                    Need<ProgressBar>("level_progress"),
-                    Need<TextLabel>("location"),
-                    Need("pressed"),
-                    Need("promo_corner"),
-                    Need<ButtonBox>("settings_btn"),
-                    Need("settings_btn/default"),
-                    Need("settings_btn/pressed"),
-                    Need<ButtonBox>("shop_chests_btn"),
-                    Need<ButtonBox>("shop_currency_btn"),
-                    Need("shop_currency_btn/default"),
-                    Need<TextLabel>("soft_balance"),
-                    Need<ButtonBox>("top_bar_garage_btn"),
-                    Need("top_bar_garage_btn/default"),
-                    Need("top_bar_garage_btn/pressed"),
-                    Need<ButtonBox>("user_btn"),
-                    Need<TextLabel>("user_level"),
-                    Need<TextLabel>("user_level_progress")},
-                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return Joined(
+        {{Need<ButtonBox>("back_btn"), Need<TextLabel>("current_bike_name"), Need<TextLabel>("current_bike_rating"),
+          Need<ButtonBox>("league"), Need<ProgressBar>("level_progress"), Need<TextLabel>("location"),
+          Need("promo_corner"), Need<ButtonBox>("settings_btn"), Need<ButtonBox>("shop_chests_btn"),
+          Need<ButtonBox>("shop_currency_btn"), Need<TextLabel>("soft_balance"), Need<ButtonBox>("top_bar_garage_btn"),
+          Need<ButtonBox>("user_btn"), Need<TextLabel>("user_level"), Need<TextLabel>("user_level_progress")},
+         Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }
 
 }  // namespace

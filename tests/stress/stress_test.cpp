@@ -96,7 +96,7 @@ TEST(StressTest, TheChangedLayoutsAndDataReachEveryKindOfChange) {
     const std::vector<GraphVariant> variants = LayoutAndDataVariants();
     const std::pair<std::string_view, std::string_view> changes[] = {
         {"layouts/garage/items.xml", R"(the element "items_scroll" removed)"},
-        {"layouts/prefabs/blueprint.xml", R"(the element "num_cont" removed)"},
+        {"layouts/prefabs/card_count.xml", R"(the element "num_cont" removed)"},
         {"data/bikes.json", R"(: "id" removed)"},
     };
     for (const auto& [file, change] : changes) {

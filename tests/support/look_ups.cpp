@@ -10,19 +10,6 @@
 namespace quartermile {
 namespace {
 
-/// Whether the start checked `found` as a `kind`, or as anything when the code wants no particular kind: for the
-/// layout that it is in, or for the resource that its tree was loaded from.
-bool WasChecked(const Widget& found, const std::type_info& kind) {
-    const CheckedKinds& checked = LayoutRegistry::GetInstance().GetCheckedKinds();
-    const auto kinds = checked.find(found.GetOrigin());
-    if (kinds == checked.end()) return false;
-    const std::string layout = found.GetLayoutName();
-    return std::ranges::any_of(kinds->second, [&](const CheckedKind& each) {
-        const bool isForIt = each.isResource || layout.empty() || each.needer == layout;
-        return isForIt && (kind == typeid(Widget) || *each.kind == kind);
-    });
-}
-
 const Widget* FindFirst(const Widget& from, std::string_view id) {
     for (const WidgetPtr& child : from.GetChildren()) {
         if (child->GetId() == id) return child.get();
@@ -80,6 +67,21 @@ std::pair<std::string, std::string> NeedOf(const Widget& found) {
     const std::string resource = ResourceOf(found.GetOrigin()->file);
     const Widget& root = *loader.FindPrototype(resource);
     return {"resource " + resource, NeedPath(*FindByOrigin(root, found.GetOrigin()), root)};
+}
+
+/// Whether the start checked `found` as a `kind`, or as anything when the code wants no particular kind: for the
+/// layout that it is in when that layout's file holds it, and else for whoever loaded its tree.
+bool WasChecked(const Widget& found, const std::type_info& kind) {
+    const CheckedKinds& checked = LayoutRegistry::GetInstance().GetCheckedKinds();
+    const auto kinds = checked.find(found.GetOrigin());
+    if (kinds == checked.end()) return false;
+    const std::string layout = found.GetLayoutName();
+    const LayoutCreator* creator = layout.empty() ? nullptr : LayoutRegistry::GetInstance().FindCreator(layout);
+    const Widget* file = creator ? WidgetLoader::GetInstance().FindPrototype(creator->GetLayoutPath()) : nullptr;
+    const bool isFromItsFile = file && FindByOrigin(*file, found.GetOrigin());
+    return std::ranges::any_of(kinds->second, [&](const CheckedKind& each) {
+        return (!isFromItsFile || each.needer == layout) && (kind == typeid(Widget) || *each.kind == kind);
+    });
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ TEST_F(LayoutNeedsTest, EachEditionChecksWhatItsOwnLayoutsBind) {
         EndsWith(R"(needs a Box "multiplayer_btn/promo_corner", and there is no "multiplayer_btn" in "lobby")"));
     EXPECT_EQ(StartErrorWith(Edition::Premium, "lobby/default.xml", multiplayer, R"(id="multiplayer")"),
               "the game started");
+    // The premium lobby alone offers to download the rest of the game.
+    const std::string download = R"(id="download_btn")";
+    EXPECT_THAT(StartErrorWith(Edition::Premium, "lobby_pre/default.xml", download, R"(id="download")"),
+                EndsWith(R"(needs a ButtonBox "download_btn", and there is no "download_btn" in "lobby")"));
+    EXPECT_EQ(StartErrorWith(Edition::Freemium, "lobby_pre/default.xml", download, R"(id="download")"),
+              "the game started");
+    // A layout that only one edition registers.
     EXPECT_EQ(StartErrorWith(Edition::Freemium, "daily_tasks/default.xml", R"(id="time_left")", ""),
               Layouts() + R"(daily_tasks/default.xml:1: the layout "DailyTasks" needs a TextLabel "time_left", )"
                           R"(and there is no "time_left" in "daily_tasks")");

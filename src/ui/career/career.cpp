@@ -151,7 +151,8 @@ namespace {
 WidgetNeeds CareerLayoutNeeds() {
     const WidgetNeeds freemium{Need<TextLabel>("price"), Need<ButtonBox>("refuel_instant_btn")};
     const WidgetNeeds premium{Need("refuel_instant_btn")};
-    return Joined({{Need("1"),
+    return Joined({{Need("default"),
+                    Need("1"),
                     Need("active"),
                     Need("bike_info"),
                     Need<TextLabel>("bike_info/bike_name"),
@@ -172,7 +173,6 @@ WidgetNeeds CareerLayoutNeeds() {
                     Need<TextLabel>("current_rank_default"),
                     Need<TextLabel>("current_rank_red"),
                     Need<TextLabel>("current_track"),
-                    Need("default"),
                     Need("dot"),
                     Need("easy"),
                     Need("garage_btn"),

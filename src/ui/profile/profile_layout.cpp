@@ -68,7 +68,9 @@ namespace {
 WidgetNeeds ProfileLayoutNeeds() {
     const WidgetNeeds freemium{};
     const WidgetNeeds premium{Need("fsc"), Need("fsc1"), Need("gp_1"), Need("gp_2"), Need("gp_status")};
-    return Joined({{Need("1"),
+    return Joined({{Need("default"),
+                    Need("lb_local_btn/default"),
+                    Need("1"),
                     Need<TextLabel>("achiev_desc"),
                     Need<TextLabel>("achiev_name"),
                     Need<Picture>("achiev_pic"),
@@ -93,7 +95,6 @@ WidgetNeeds ProfileLayoutNeeds() {
                     Need<TextLabel>("country_name"),
                     Need("cup_off"),
                     Need("cup_on"),
-                    Need("default"),
                     Need("default_page"),
                     Need("default_state"),
                     Need<TextLabel>("distance_driven"),
@@ -116,7 +117,6 @@ WidgetNeeds ProfileLayoutNeeds() {
                     Need<ButtonBox>("lb_friends_btn"),
                     Need<ButtonBox>("lb_global_btn"),
                     Need<ButtonBox>("lb_local_btn"),
-                    Need("lb_local_btn/default"),
                     Need("leaderboard_page"),
                     Need<ButtonBox>("leaderboard_page_btn"),
                     Need<TextLabel>("level"),
@@ -137,7 +137,6 @@ WidgetNeeds ProfileLayoutNeeds() {
                     Need<TextLabel>("player_template/garage_value"),
                     Need<TextLabel>("player_template/user_name"),
                     Need<TextLabel>("player_template/win_count"),
-                    Need("pressed"),
                     Need("pressed/m"),
                     Need<TextLabel>("pressed/user_name"),
                     Need("processing"),

@@ -115,7 +115,11 @@ private:
 };
 
 WidgetNeeds StarTasksNeeds() {
-    return {Need<TextLabel>("TextArea"),
+    return {Need("card_btn"),
+            Need("disabled"),
+            Need("num_cont"),
+            Need<Picture>("pic"),
+            Need<TextLabel>("TextArea"),
             Need("back_side"),
             Need("back_side/top"),
             Need("back_side/top/card_info"),
@@ -139,7 +143,6 @@ WidgetNeeds StarTasksNeeds() {
             Need<TextLabel>("current_rank"),
             Need<TextLabel>("current_rank_red"),
             Need<TextLabel>("current_track"),
-            Need("disabled"),
             Need("easy"),
             Need("equip_btn"),
             Need("face_side"),

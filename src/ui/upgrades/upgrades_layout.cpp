@@ -151,11 +151,11 @@ WidgetNeeds PrefabsUpgradeHeadingNeeds() {
 }
 
 WidgetNeeds PrefabsUpgradeTemplateNeeds() {
-    return {Need<TextLabel>("Label"),
+    return {Need("default"),
+            Need<TextLabel>("Label"),
             Need("best_label"),
             Need<ProgressBar>("card_progress"),
             Need("cards"),
-            Need("default"),
             Need("free"),
             Need<ButtonBox>("get_cards_btn"),
             Need<TextLabel>("name"),
