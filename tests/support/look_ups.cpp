@@ -70,17 +70,15 @@ std::pair<std::string, std::string> NeedOf(const Widget& found) {
 }
 
 /// Whether the start checked `found` as a `kind`, or as anything when the code wants no particular kind: for the
-/// layout that it is in when that layout's file holds it, and else for whoever loaded its tree.
+/// layout that it is in, or for a resource that code loads by its path.
 bool WasChecked(const Widget& found, const std::type_info& kind) {
     const CheckedKinds& checked = LayoutRegistry::GetInstance().GetCheckedKinds();
     const auto kinds = checked.find(found.GetOrigin());
     if (kinds == checked.end()) return false;
     const std::string layout = found.GetLayoutName();
-    const LayoutCreator* creator = layout.empty() ? nullptr : LayoutRegistry::GetInstance().FindCreator(layout);
-    const Widget* file = creator ? WidgetLoader::GetInstance().FindPrototype(creator->GetLayoutPath()) : nullptr;
-    const bool isFromItsFile = file && FindByOrigin(*file, found.GetOrigin());
     return std::ranges::any_of(kinds->second, [&](const CheckedKind& each) {
-        return (!isFromItsFile || each.needer == layout) && (kind == typeid(Widget) || *each.kind == kind);
+        const bool isForIt = each.isResource || layout.empty() || each.needer == layout;
+        return isForIt && (kind == typeid(Widget) || *each.kind == kind);
     });
 }
 
