@@ -181,6 +181,7 @@ void Driver::StartGame() {
     // Held here until the game runs, so that a start that fails leaves nothing to shut down.
     auto host = std::make_unique<HeadlessHost>(world_, options_.constants, options_.contentDirectory, options_.logSink);
     Host::Current().onAssertionFailed = options_.onAssertionFailed;
+    Host::Current().onWidgetLookUp = options_.onWidgetLookUp;
     if (options_.skipTutorials) Hosted<HeadlessTutorialManager>().SkipAll();
     auto logic = std::make_unique<Logic>();
     host->Start();

@@ -4,11 +4,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "host/engine/log.h"
 #include "host/services/build_constants.h"
 
 namespace quartermile {
+
+class Widget;
 
 /// The content/ folder of the source tree that was built.
 std::string DefaultContentDirectory();
@@ -28,6 +31,8 @@ struct Options {
     Log::Sink logSink;
     /// Told of a failed assertion, or of content that fails the code, just before the process stops.
     std::function<void(const std::string& message)> onAssertionFailed;
+    /// Told of every look-up that finds a widget built from a layout file.
+    std::function<void(const Widget& found, const std::type_info& kind)> onWidgetLookUp;
 };
 
 }  // namespace quartermile

@@ -49,7 +49,7 @@ HeadlessHost::HeadlessHost(World& world, const BuildConstants& constants, const 
 }
 
 void HeadlessHost::Start() {
-    CheckLayoutResources();
+    host_.Get<LayoutRegistry>().CheckNeeds(host_.Get<WidgetLoader>());
     host_.Get<ScreenManager>().Start();
     host_.Get<HostEvents>().Dispatch(GameStartingEvent{});
     CheckDefinitionsFound();
@@ -115,14 +115,6 @@ void HeadlessHost::CheckDefinitionsFound() const {
     const std::vector<std::string>& missed = host_.Get<ProjectDatabase>().GetNamesMissed();
     if (!missed.empty()) {
         throw ContentError(Format("%s: an entity named \"%s\" is missing", kDefinitionsFolder, missed.front()));
-    }
-}
-
-void HeadlessHost::CheckLayoutResources() const {
-    for (const LayoutCreator& creator : host_.Get<LayoutRegistry>().GetCreators()) {
-        if (host_.Get<WidgetLoader>().Has(creator.GetLayoutPath())) continue;
-        throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", creator.GetLayoutPath(),
-                                  creator.GetLayoutName()));
     }
 }
 

@@ -36,7 +36,6 @@ public:
 private:
     /// That every definition that the logic looked for by name at its start was there.
     void CheckDefinitionsFound() const;
-    void CheckLayoutResources() const;
 
     World& world_;
     Host host_;

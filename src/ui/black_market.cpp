@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
 #include "host/services/black_market_manager.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
@@ -208,6 +210,39 @@ void BlackMarketLayout::OnBlackMarketUpdate() {
     RefreshOfferWidget();
 }
 
-void LoadBlackMarket() { UI::RegisterLayout<BlackMarketLayout>("BlackMarketLayout", "black_market/default"); }
+namespace {
+
+WidgetNeeds BlackMarketLayoutNeeds() {
+    return {Need("1"),
+            Need<TextLabel>("bm_currency"),
+            Need<ButtonBox>("buy_card_btn_off"),
+            Need<TextLabel>("buy_card_btn_off/price"),
+            Need<ButtonBox>("buy_card_btn_on"),
+            Need<TextLabel>("buy_card_btn_on/price"),
+            Need<ButtonBox>("card_btn"),
+            Need("card_template_extreme"),
+            Need("card_template_legendary"),
+            Need("card_template_normal"),
+            Need("card_template_special"),
+            Need("cards"),
+            Need("grid"),
+            Need("no_cards"),
+            Need<ButtonBox>("refresh_btn"),
+            Need<TextLabel>("refresh_btn/price"),
+            Need("right"),
+            Need<TextLabel>("timer"),
+            Need("top")};
+}
+
+WidgetNeeds BlackMarketSellButtonNeeds() {
+    return {Need<TextLabel>("number"), Need<Picture>("pic"), Need<TextLabel>("price")};
+}
+
+}  // namespace
+
+void LoadBlackMarket() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("black_market/sell_button", BlackMarketSellButtonNeeds());
+    UI::RegisterLayout<BlackMarketLayout>("BlackMarketLayout", "black_market/default", BlackMarketLayoutNeeds());
+}
 
 }  // namespace quartermile

@@ -5,8 +5,10 @@
 #include "game/logic.h"
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/widget_loader.h"
+#include "host/engine/widgets.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
 #include "host/services/sprites_storage.h"
@@ -75,6 +77,36 @@ std::unique_ptr<UpgradeCardWidget> CardFactory::CreateCard(const UpgradeCard& ca
 
 std::unique_ptr<BlueprintCardWidget> CardFactory::CreateBlueprintCard(const Blueprint& blueprint) {
     return std::make_unique<BlueprintCardWidget>(LoadTile("/prefabs/blueprint", "blueprint_card_%u"), blueprint);
+}
+
+namespace {
+
+WidgetNeeds PrefabsCardExtremeNeeds() { return {Need("s"), Need("s/..")}; }
+
+WidgetNeeds PrefabsCardLegendaryNeeds() { return {Need("s/..")}; }
+
+WidgetNeeds PrefabsCardNormalNeeds() { return {Need("s"), Need("s/..")}; }
+
+WidgetNeeds PrefabsCardSpecialNeeds() { return {Need("s"), Need("s/..")}; }
+
+}  // namespace
+
+void LoadCards() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_special", PrefabsCardSpecialNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_normal", PrefabsCardNormalNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_legendary", PrefabsCardLegendaryNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/card_extreme", PrefabsCardExtremeNeeds());
+    LayoutRegistry& registry = LayoutRegistry::GetInstance();
+    // Only the tiles of upgrade cards lose their count container.
+    const WidgetNeeds card{Need<TextLabel>("number"), Need("num_cont"), Need<ButtonBox>("card_btn"),
+                           Need<Picture>("pic")};
+    for (const Card::Rarity rarity : Card::kRarities) {
+        const bool isBikeSpecific = rarity == Card::Rarity::BikeSpecific;
+        registry.RegisterResourceNeeds(Format("prefabs/%s", CardInfo::RarityPrefabName(rarity)),
+                                       isBikeSpecific ? Joined({card, BikeNameAndLogoNeeds()}) : card);
+    }
+    registry.RegisterResourceNeeds("prefabs/blueprint",
+                                   Joined({{Need<TextLabel>("number"), Need("?num_cont")}, BlueprintBoxNeeds()}));
 }
 
 void ShowUpgradeCardInfo(const UpgradeCard& card) {

@@ -64,6 +64,9 @@ public:
     static std::unique_ptr<BlueprintCardWidget> CreateBlueprintCard(const Blueprint& blueprint);
 };
 
+/// Registers what the tiles bind in their prefabs.
+void LoadCards();
+
 /// Selects the card in the session and asks for the popup that describes it.
 void ShowUpgradeCardInfo(const UpgradeCard& card);
 

@@ -26,8 +26,12 @@ private:
     WidgetPtr tapHint_;
 };
 
+WidgetNeeds ChestSceneLayoutNeeds() { return {Need("m")}; }
+
 }  // namespace
 
-void LoadChestSceneLayout() { UI::RegisterLayout<ChestSceneLayout>("ChestSceneLayout", "tempchestopen/default"); }
+void LoadChestSceneLayout() {
+    UI::RegisterLayout<ChestSceneLayout>("ChestSceneLayout", "tempchestopen/default", ChestSceneLayoutNeeds());
+}
 
 }  // namespace quartermile

@@ -7,6 +7,7 @@
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "host/services/game_logic.h"
 #include "ui/base.h"
 #include "ui/daily_task_widgets.h"
@@ -132,11 +133,38 @@ private:
     std::vector<std::unique_ptr<PerTaskLayout>> taskLayouts_;
 };
 
+WidgetNeeds DailyTasksNeeds() {
+    const WidgetNeeds freemium{Need("default"),
+                               Need<TextLabel>("Label"),
+                               Need<Picture>("bike_logo"),
+                               Need<TextLabel>("bike_name"),
+                               Need<Picture>("bike_pic"),
+                               Need("blueprint"),
+                               Need<TextLabel>("blueprint/number"),
+                               Need("center"),
+                               Need("completed"),
+                               Need("done_icon"),
+                               Need("hard_reward"),
+                               Need<Picture>("icon"),
+                               Need<TextLabel>("progress"),
+                               Need<ButtonBox>("redirection_btn"),
+                               Need<TextLabel>("redirection_btn/Label"),
+                               Need<TextLabel>("reward"),
+                               Need("super_task"),
+                               Need("super_task/done_icon"),
+                               Need("super_task/reward"),
+                               Need("task_1"),
+                               Need<TextLabel>("task_text"),
+                               Need<TextLabel>("time_left")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 void LoadDailyTasks() {
     Require(LoadDailyTaskFactory);
-    UI::RegisterLayout<DailyTasksLayout>("DailyTasks", "daily_tasks/default");
+    UI::RegisterLayout<DailyTasksLayout>("DailyTasks", "daily_tasks/default", DailyTasksNeeds());
 }
 
 }  // namespace quartermile

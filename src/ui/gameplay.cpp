@@ -4,6 +4,7 @@
 
 #include "host/engine/control_scheme.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
 #include "ui/base.h"
 #include "ui/hud/countdown_widget.h"
 #include "ui/log_presses.h"
@@ -57,8 +58,39 @@ private:
     std::optional<ShiftButtonsWidget> shiftButtonsWidget_;
 };
 
+WidgetNeeds GamePlayNeeds() {
+    return {Need("123"),
+            Need<ButtonBox>("acceleration_btn"),
+            Need<TransformBox>("blue_arrow_1"),
+            Need<TransformBox>("blue_arrow_2"),
+            Need<TransformBox>("blue_arrow_3"),
+            Need("countdown"),
+            Need<TextLabel>("countdown_label"),
+            Need<TransformBox>("countdown_label/.."),
+            Need<TextLabel>("gear"),
+            Need<TextLabel>("go"),
+            Need<ProgressBar>("needle"),
+            Need<ButtonBox>("nitro_btn"),
+            Need<ProgressBar>("nitro_progress"),
+            Need<ProgressBar>("opponent_progress"),
+            Need("pause_btn"),
+            Need<ProgressBar>("player_progress"),
+            Need<TextLabel>("rpm"),
+            Need<ButtonBox>("shift_down_btn"),
+            Need<TextLabel>("shift_light"),
+            Need<ButtonBox>("shift_up_btn"),
+            Need<TextLabel>("speed"),
+            Need<TextLabel>("speed_unit"),
+            Need<TextLabel>("start_label"),
+            Need<TransformBox>("start_label/.."),
+            Need<Picture>("start_line_mov"),
+            Need<TransformBox>("start_line_mov/.."),
+            Need<ProgressBar>("zone_end"),
+            Need<ProgressBar>("zone_start")};
+}
+
 }  // namespace
 
-void LoadGamePlay() { UI::RegisterLayout<GamePlayLayout>("GamePlay", "dev_ingame_controls/default"); }
+void LoadGamePlay() { UI::RegisterLayout<GamePlayLayout>("GamePlay", "dev_ingame_controls/default", GamePlayNeeds()); }
 
 }  // namespace quartermile

@@ -84,7 +84,7 @@ void GamePlayTutorialLayout::OnContinueButtonPressed() {
 void GamePlayTutorialLayout::OnRestartButtonPressed() { GameLogic::EmitTrigger("restart_ActionPhase"); }
 
 void LoadGamePlayTutorial() {
-    UI::RegisterLayout<GamePlayTutorialLayout>("GamePlayTutorial", "tutorial/action_phase_basic",
+    UI::RegisterLayout<GamePlayTutorialLayout>("GamePlayTutorial", "tutorial/action_phase_basic", {},
                                                LayoutLifetime::Static);
 }
 

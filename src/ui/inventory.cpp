@@ -75,8 +75,13 @@ private:
     std::vector<std::unique_ptr<UI::UpgradeCardWidget>> cardWidgets_;
 };
 
+WidgetNeeds InventoryNeeds() {
+    return {Need("cards_scroll"),       Need("chest_item"), Need("chests_scroll"),
+            Need("chests_scroll/grid"), Need("empty_item"), Need("grid")};
+}
+
 }  // namespace
 
-void LoadInventory() { UI::RegisterLayout<InventoryLayout>("Inventory", "inventory/default"); }
+void LoadInventory() { UI::RegisterLayout<InventoryLayout>("Inventory", "inventory/default", InventoryNeeds()); }
 
 }  // namespace quartermile

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/engine/format.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
 #include "host/services/achievement_manager.h"
@@ -24,6 +25,16 @@ namespace {
 
 /// The badge that flags news on a button.
 void SetPromoCorner(const Widget& button, bool visible) { button.Require("promo_corner")->SetVisible(visible); }
+
+struct MenuButton {
+    const char* id;
+    bool isFreemiumOnly;
+};
+
+/// The buttons whose badges the lobby sets.
+constexpr MenuButton kMenuButtons[] = {{"garage_btn", false},      {"career_btn", false},
+                                       {"leaderboard_btn", false}, {"daily_tasks_btn2", true},
+                                       {"multiplayer_btn", true},  {"tle_btn", true}};
 
 /// The main menu. Most of its buttons only navigate, and those the state machine binds.
 class LobbyLayout final : public ScreenLayout {
@@ -92,13 +103,10 @@ private:
         const ButtonPtr leaderboardButton = root_->Require<ButtonBox>("leaderboard_btn");
         listeners_.Add<ButtonBoxReleasedEvent, &LobbyLayout::OnLeaderboardButtonPressed>(*leaderboardButton, this);
 
-        SetPromoCorner(*root_->Require("garage_btn"), false);
-        SetPromoCorner(*root_->Require("career_btn"), false);
-        SetPromoCorner(*leaderboardButton, false);
-        if (Build().VERSION_IS_FREEMIUM) {
-            SetPromoCorner(*root_->Require("daily_tasks_btn2"), Profile().IsDailyTasksUpdated());
-            SetPromoCorner(*root_->Require("multiplayer_btn"), false);
-            SetPromoCorner(*root_->Require("tle_btn"), false);
+        for (const MenuButton& button : kMenuButtons) {
+            if (!Build().VERSION_IS_FREEMIUM && button.isFreemiumOnly) continue;
+            const bool hasNews = button.id == std::string_view("daily_tasks_btn2") && Profile().IsDailyTasksUpdated();
+            SetPromoCorner(*root_->Require(button.id), hasNews);
         }
     }
 
@@ -151,8 +159,25 @@ private:
     TaskPtr animationTask_;
 };
 
+WidgetNeeds LobbyNeeds() {
+    WidgetNeeds needs{Need<TransformBox>("advert_cont/bm_transform"),
+                      Need<TransformBox>("advert_cont/mg_transform"),
+                      Need<TextLabel>("timer"),
+                      Need("deals/asc"),
+                      Need("1"),
+                      Need<ButtonBox>("leaderboard_btn")};
+    if (!Build().VERSION_IS_FREEMIUM) needs.push_back(Need<ButtonBox>("download_btn"));
+    for (const MenuButton& button : kMenuButtons) {
+        if (Build().VERSION_IS_FREEMIUM || !button.isFreemiumOnly)
+            needs.push_back(Need(Format("%s/promo_corner", button.id)));
+    }
+    return needs;
+}
+
 }  // namespace
 
-void LoadLobby() { UI::RegisterEditionLayout<LobbyLayout>("Lobby", "lobby/default", "lobby_pre/default"); }
+void LoadLobby() {
+    UI::RegisterEditionLayout<LobbyLayout>("Lobby", "lobby/default", "lobby_pre/default", LobbyNeeds());
+}
 
 }  // namespace quartermile

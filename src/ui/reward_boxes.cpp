@@ -62,4 +62,25 @@ WidgetPtr FillStarRewardBox(const Widget& container, const Reward& reward) {
     return nullptr;
 }
 
+WidgetNeeds CurrencyBoxNeeds() { return {Need<TextLabel>("quantity"), Need<Picture>("currency_icon")}; }
+
+WidgetNeeds BikeNameAndLogoNeeds() { return {Need<TextLabel>("bike_name"), Need<Picture>("bike_logo")}; }
+
+WidgetNeeds BlueprintBoxNeeds() { return Joined({{Need<Picture>("bike_pic")}, BikeNameAndLogoNeeds()}); }
+
+WidgetNeeds CardBoxesNeeds() {
+    WidgetNeeds needs;
+    for (const Card::Rarity rarity : Card::kRarities) {
+        const std::string box(CardInfo::RarityPrefabName(rarity));
+        needs.push_back(Need(box));
+        needs.push_back(Need<Picture>(box + "/pic"));
+    }
+    return needs;
+}
+
+WidgetNeeds StarRewardBoxNeeds() {
+    return Joined({Within("currency_reward", CurrencyBoxNeeds()), Within("card_reward/blueprint", BlueprintBoxNeeds()),
+                   Within("card_reward", Joined({{Need<TextLabel>("quantity")}, CardBoxesNeeds()}))});
+}
+
 }  // namespace quartermile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/engine/widget_needs.h"
 #include "host/engine/widgets/widget.h"
 #include "host/services/reward.h"
 
@@ -23,5 +24,13 @@ WidgetPtr ShowCardBox(const Widget& container, const UpgradeCard& card);
 /// Shows the prize of a star: soft currency in "currency_reward", cards or blueprints in "card_reward", any other
 /// type in neither. Answers with the rarity box of an upgrade card, and with null for the other types.
 WidgetPtr FillStarRewardBox(const Widget& container, const Reward& reward);
+
+// What each of the above binds, from the box or the container that it is given.
+
+WidgetNeeds CurrencyBoxNeeds();
+WidgetNeeds BikeNameAndLogoNeeds();
+WidgetNeeds BlueprintBoxNeeds();
+WidgetNeeds CardBoxesNeeds();
+WidgetNeeds StarRewardBoxNeeds();
 
 }  // namespace quartermile

@@ -3,6 +3,7 @@
 #include "game/logic.h"
 #include "host/services/build_constants.h"
 #include "ui/black_market.h"
+#include "ui/card.h"
 #include "ui/career/boss_message_popup.h"
 #include "ui/career/career.h"
 #include "ui/chest_scene_layout.h"
@@ -45,6 +46,7 @@
 namespace quartermile {
 
 void LoadUIPackage() {
+    Require(UI::LoadCards);
     Require(LoadLobby);
     if (Build().VERSION_IS_FREEMIUM) {
         Require(LoadDailyTasks);

@@ -218,8 +218,11 @@ private:
     void Fail(const GraphVariant& variant, std::string_view edition, const std::string& script, const Ending& ending) {
         const std::scoped_lock lock(mutex_);
         ++report_.counts[Format("%s: faults", edition)];
+        // Content that the start let through must not stop the game later.
+        const bool stopped = ending.status == kRefused && script != Format("%s --edition %s\n", kOptionsMark, edition);
         report_.faults.push_back(
-            {Format("%s: %s (%s), status %d\n%s", variant.file, variant.change, edition, ending.status, ending.errors),
+            {Format("%s: %s (%s), %s %d\n%s", variant.file, variant.change, edition,
+                    stopped ? "stopped in play with status" : "status", ending.status, ending.errors),
              script,
              {{"content/" + variant.file, variant.text}}});
     }
@@ -264,8 +267,8 @@ std::vector<GraphVariant> StateGraphVariants() {
     return variants;
 }
 
-Report SweepStateGraph(std::uint64_t seed, std::size_t count, const std::vector<std::string>& exampleNames) {
-    std::vector<GraphVariant> variants = StateGraphVariants();
+Report SweepVariants(std::vector<GraphVariant> variants, std::uint64_t seed, std::size_t count,
+                     const std::vector<std::string>& exampleNames) {
     if (count < variants.size()) {
         Dice dice(seed);
         std::vector<GraphVariant> sample;
@@ -279,6 +282,10 @@ Report SweepStateGraph(std::uint64_t seed, std::size_t count, const std::vector<
         std::ranges::sort(names);
     }
     return GraphSweep(std::move(variants), ReadExamples(names)).Run();
+}
+
+Report SweepStateGraph(std::uint64_t seed, std::size_t count, const std::vector<std::string>& exampleNames) {
+    return SweepVariants(StateGraphVariants(), seed, count, exampleNames);
 }
 
 }  // namespace quartermile

@@ -14,10 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
-    "usage: quartermile_stress freemium|premium|kills|damage|graph COUNT SEED FOLDER\n"
+    "usage: quartermile_stress freemium|premium|kills|damage|graph|layouts COUNT SEED FOLDER\n"
     "Plays COUNT random actions, kills a saving game COUNT times, feeds it COUNT damaged inputs, or plays the "
     "examples\n"
-    "on COUNT changed state graphs.\n"
+    "on COUNT changed state graphs, or on COUNT layouts and data files with an element or a key removed.\n"
     "What replays each fault is written to FOLDER.\n";
 
 constexpr int kActionsPerGame = 2500;
@@ -52,6 +52,8 @@ int Run(std::string_view round, int count, std::uint64_t seed, const fs::path& f
         report = FeedDamagedInputs(seed, MixOf(count));
     } else if (round == "graph") {
         report = SweepStateGraph(seed, static_cast<std::size_t>(count), {});
+    } else if (round == "layouts") {
+        report = SweepVariants(LayoutAndDataVariants(), seed, static_cast<std::size_t>(count), {});
     } else {
         const int games = (count + kActionsPerGame - 1) / kActionsPerGame;
         report = PlayAtRandom(round == "freemium", seed, games, std::min(count, kActionsPerGame));
@@ -77,7 +79,7 @@ bool IsNumber(const std::string& word) {
 int main(int argc, char** argv) {
     using namespace quartermile;
     const std::vector<std::string> words(argv + 1, argv + argc);
-    const std::set<std::string> rounds{"freemium", "premium", "kills", "damage", "graph"};
+    const std::set<std::string> rounds{"freemium", "premium", "kills", "damage", "graph", "layouts"};
     if (words.size() != 4 || !rounds.contains(words[0]) || !IsNumber(words[1]) || !IsNumber(words[2])) {
         std::cerr << kUsage;
         return 2;

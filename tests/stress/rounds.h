@@ -57,4 +57,11 @@ std::vector<GraphVariant> StateGraphVariants();
 /// plays the examples named (all when none are) on each that starts.
 Report SweepStateGraph(std::uint64_t seed, std::size_t count, const std::vector<std::string>& examples);
 
+/// The same for any variants of the content.
+Report SweepVariants(std::vector<GraphVariant> variants, std::uint64_t seed, std::size_t count,
+                     const std::vector<std::string>& examples);
+
+/// The shipped layouts, each with one element that has an id removed, and the shipped data, each with one key removed.
+std::vector<GraphVariant> LayoutAndDataVariants();
+
 }  // namespace quartermile

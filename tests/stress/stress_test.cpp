@@ -85,6 +85,28 @@ TEST(StressTest, EveryChangedStateGraphIsRefusedAtTheStartOrPlayed) {
     EXPECT_EQ(report.counts.at("freemium: played") + report.counts.at("freemium: refused at the start"), 10);
 }
 
+TEST(StressTest, EveryLayoutOrDataFileLackingAnElementOrAKeyIsRefusedAtTheStartOrPlayed) {
+    // A sample; tools/stress plays every change on every example.
+    Report report = SweepVariants(LayoutAndDataVariants(), 1, 10, {"garage.play", "star-task.play"});
+    ExpectNoFault(report);
+    EXPECT_EQ(report.counts["freemium: played"] + report.counts["freemium: refused at the start"], 10);
+}
+
+TEST(StressTest, TheChangedLayoutsAndDataReachEveryKindOfChange) {
+    const std::vector<GraphVariant> variants = LayoutAndDataVariants();
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"layouts/garage/items.xml", R"(the element "items_scroll" removed)"},
+        {"layouts/prefabs/card_count.xml", R"(the element "num_cont" removed)"},
+        {"data/bikes.json", R"(: "id" removed)"},
+    };
+    for (const auto& [file, change] : changes) {
+        EXPECT_TRUE(std::ranges::any_of(
+            variants,
+            [&](const GraphVariant& variant) { return variant.file == file && variant.change.ends_with(change); }))
+            << file << ": " << change;
+    }
+}
+
 TEST(StressTest, TheChangedStateGraphsReachEveryPartOfAFile) {
     const std::vector<GraphVariant> variants = StateGraphVariants();
     const std::pair<std::string_view, std::string_view> changes[] = {

@@ -9,6 +9,7 @@
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "support/game_test.h"
+#include "support/look_ups.h"
 
 namespace quartermile {
 namespace {
@@ -85,6 +86,9 @@ protected:
 IN_BOTH_EDITIONS(AllLayoutsTest);
 
 TEST_P(AllLayoutsTest, EachLoadsAndLeavesNothingBehind) {
+    // What each looks up as it loads, also where no example goes, was checked at the start.
+    UncheckedLookUps unchecked;
+    options_.onWidgetLookUp = unchecked.Hook();
     Start();
     std::vector<std::string> names;
     for (const LayoutCreator& creator : LayoutRegistry::GetInstance().GetCreators()) {
@@ -108,6 +112,8 @@ TEST_P(AllLayoutsTest, EachLoadsAndLeavesNothingBehind) {
         EXPECT_EQ(after.tasks, before.tasks);
         EXPECT_EQ(after.widgets, before.widgets);
     }
+    const std::string needs = unchecked.GetNeedsToDeclare();
+    if (!needs.empty()) ADD_FAILURE() << "these look-ups fall under no need:\n" << needs;
 }
 
 }  // namespace

@@ -36,10 +36,13 @@ private:
     ButtonPtr startButton_;
 };
 
+WidgetNeeds DownloadContentPopUpNeeds() { return {Need("needs_connection"), Need<ButtonBox>("start_download_btn")}; }
+
 }  // namespace
 
 DownloadPopup::DownloadPopup() {
-    RegisterNativeLayout<DownloadContentPopUp>("DownloadContentPopUp", "popups/download_content");
+    RegisterNativeLayout<DownloadContentPopUp>("DownloadContentPopUp", "popups/download_content",
+                                               DownloadContentPopUpNeeds());
 }
 
 }  // namespace quartermile

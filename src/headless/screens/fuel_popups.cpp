@@ -8,6 +8,7 @@
 #include "headless/states/state_machine.h"
 #include "host/engine/localizer.h"
 #include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
@@ -109,11 +110,20 @@ private:
     }
 };
 
+WidgetNeeds BikeIsRefuelingPopUpNeeds() { return {Need<ButtonBox>("refuel_now_btn")}; }
+
+WidgetNeeds NeedsToRefuelPopUpNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("price"), Need<TextLabel>("refuelling_time")};
+    const WidgetNeeds premium{};
+    return Joined({{Need<ButtonBox>("start_refuel_btn")}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 FuelPopups::FuelPopups() {
-    RegisterNativeLayout<NeedsToRefuelPopUp>("NeedsToRefuelPopUp", "popups/needs_to_refuel");
-    RegisterNativeLayout<BikeIsRefuelingPopUp>("BikeIsRefuelingPopUp", "popups/bike_is_refueling");
+    RegisterNativeLayout<NeedsToRefuelPopUp>("NeedsToRefuelPopUp", "popups/needs_to_refuel", NeedsToRefuelPopUpNeeds());
+    RegisterNativeLayout<BikeIsRefuelingPopUp>("BikeIsRefuelingPopUp", "popups/bike_is_refueling",
+                                               BikeIsRefuelingPopUpNeeds());
 
     StateMachine& machine = Hosted<StateMachine>();
     machine.AddCondition("bikeIsRefueling", [] { return Gasoline().IsRefueling(CurrentBike()); });

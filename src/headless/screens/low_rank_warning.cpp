@@ -37,8 +37,14 @@ private:
     }
 };
 
+WidgetNeeds LowRankPopUpNeeds() {
+    return {Need<TextLabel>("current_rank"), Need("race_anyway_btn"), Need<TextLabel>("recommended_rank")};
+}
+
 }  // namespace
 
-LowRankWarning::LowRankWarning() { RegisterNativeLayout<LowRankPopUp>("LowRankPopUp", "popups/low_rank"); }
+LowRankWarning::LowRankWarning() {
+    RegisterNativeLayout<LowRankPopUp>("LowRankPopUp", "popups/low_rank", LowRankPopUpNeeds());
+}
 
 }  // namespace quartermile

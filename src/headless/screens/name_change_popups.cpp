@@ -61,10 +61,14 @@ private:
     WidgetPtr okButton_;
 };
 
+WidgetNeeds NameChangePopUpNeeds() {
+    return {Need<TextLabel>("message"), Need<TextLabel>("name_field"), Need("needs_connection"), Need("ok_btn")};
+}
+
 }  // namespace
 
 NameChangePopups::NameChangePopups() {
-    RegisterNativeLayout<NameChangePopUp>("NameChangePopUp", "popups/name_change");
+    RegisterNativeLayout<NameChangePopUp>("NameChangePopUp", "popups/name_change", NameChangePopUpNeeds());
     RegisterNativeLayout("NameChangeOfflinePopUp", "popups/name_change_offline");
 }
 

@@ -54,11 +54,18 @@ private:
     bool covered_ = false;
 };
 
+WidgetNeeds NotEnoughSoftCurrencyPopUpNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("Label"), Need<ButtonBox>("cover_btn")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 NotEnoughPopups::NotEnoughPopups(const ContentFolder& content)
     : softPerHard_(content.Read("data/exchange.json")["softPerHard"].Int(1)) {
-    RegisterNativeLayout<NotEnoughSoftCurrencyPopUp>("NotEnoughSoftCurrencyPopUp", "popups/not_enough_soft");
+    RegisterNativeLayout<NotEnoughSoftCurrencyPopUp>("NotEnoughSoftCurrencyPopUp", "popups/not_enough_soft",
+                                                     NotEnoughSoftCurrencyPopUpNeeds());
     RegisterNativeLayout("NotEnoughHardCurrencyPopUp", "popups/not_enough_hard");
     RegisterNativeLayout("NotEnoughMarketCurrencyPopUp", "popups/not_enough_market");
 }

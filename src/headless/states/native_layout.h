@@ -6,10 +6,11 @@
 
 namespace quartermile {
 
-/// Registers a screen or popup that belongs to the host and not to the logic.
+/// Registers a screen or popup that belongs to the host and not to the logic, with the widgets that it looks up.
 template <class Controller = PlainLayout>
-void RegisterNativeLayout(std::string name, std::string path) {
-    LayoutRegistry::GetInstance().RegisterCreator(LayoutCreator::Of<Controller>(std::move(name), std::move(path)));
+void RegisterNativeLayout(std::string name, std::string path, WidgetNeeds needs = {}) {
+    LayoutRegistry::GetInstance().RegisterCreator(
+        LayoutCreator::Of<Controller>(std::move(name), std::move(path), std::move(needs)));
 }
 
 }  // namespace quartermile

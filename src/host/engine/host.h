@@ -11,6 +11,8 @@
 
 namespace quartermile {
 
+class Widget;
+
 /// Owns the engine's facilities and the native services of the running game. At most one exists at a time.
 class Host {
 public:
@@ -50,6 +52,8 @@ public:
 
     /// Told of a failed assertion, or of content that fails the code, just before the process stops.
     std::function<void(const std::string& message)> onAssertionFailed;
+    /// Told of every look-up that finds a widget built from a layout file, with the kind that the code wants.
+    std::function<void(const Widget& found, const std::type_info& kind)> onWidgetLookUp;
 
 private:
     void* Require(TypeId type, const std::type_info& info) const;

@@ -24,6 +24,8 @@ struct Source {
     std::string xml;
     bool isBeingBuilt = false;
     int widgetCount = 0;
+    /// Where each line after the first starts, once a widget has asked.
+    std::vector<std::ptrdiff_t> lineStarts;
 };
 
 using Sources = std::map<std::string, Source, std::less<>>;
@@ -34,6 +36,16 @@ std::string_view WithoutLeadingSlash(std::string_view path) { return path.substr
 [[noreturn]] void Reject(const Source& source, std::ptrdiff_t offset, std::string_view problem) {
     const auto end = source.xml.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(source.xml));
     throw ContentError(Format("%s:%d: %s", source.file, 1 + std::count(source.xml.begin(), end, '\n'), problem));
+}
+
+int LineOf(Source& source, std::ptrdiff_t offset) {
+    if (source.lineStarts.empty()) {
+        source.lineStarts.push_back(0);
+        for (std::ptrdiff_t at = 0; at < std::ssize(source.xml); ++at) {
+            if (source.xml[static_cast<std::size_t>(at)] == '\n') source.lineStarts.push_back(at + 1);
+        }
+    }
+    return static_cast<int>(std::ranges::upper_bound(source.lineStarts, offset) - source.lineStarts.begin());
 }
 
 [[noreturn]] void Reject(const Source& source, pugi::xml_node element, std::string_view problem) {
@@ -78,6 +90,11 @@ private:
         const bool isInclude = std::string_view(element.name()) == "Include";
         WidgetPtr widget = isInclude ? Include(source, element, level) : CreateWidget(element.name());
         if (!widget) Reject(source, element, "unknown element");
+        // An included tree keeps saying where it comes from.
+        if (!isInclude) {
+            widget->SetOrigin(std::make_shared<const WidgetOrigin>(
+                WidgetOrigin{.file = source.file, .line = LineOf(source, element.offset_debug())}));
+        }
         CheckLimits(source, element, *widget, level);
 
         for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -164,6 +181,11 @@ void WidgetLoader::ReadText(std::string_view path, std::string_view xml) {
 
 bool WidgetLoader::Has(std::string_view path) const {
     return resources_->prototypes.contains(WithoutLeadingSlash(path));
+}
+
+const Widget* WidgetLoader::FindPrototype(std::string_view path) const {
+    const auto found = resources_->prototypes.find(WithoutLeadingSlash(path));
+    return found == resources_->prototypes.end() ? nullptr : found->second.get();
 }
 
 WidgetPtr WidgetLoader::LoadTopWidget(std::string_view path) const {

@@ -23,6 +23,8 @@ public:
     void ReadText(std::string_view path, std::string_view xml);
 
     bool Has(std::string_view path) const;
+    /// The tree that `LoadTopWidget` copies; null for an unknown path.
+    const Widget* FindPrototype(std::string_view path) const;
     /// A fresh tree on every call; null for an unknown path.
     WidgetPtr LoadTopWidget(std::string_view path) const;
 

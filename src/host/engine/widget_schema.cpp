@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "host/engine/format.h"
+#include "host/engine/type_name.h"
 #include "host/engine/widgets.h"
 #include "host/engine/widgets/stencils.h"
 
@@ -16,32 +17,33 @@ namespace {
 struct Element {
     std::string_view name;
     WidgetPtr (*create)();
+    const std::type_info* kind;
 };
 
 template <class Kind>
-WidgetPtr Create() {
-    return std::make_shared<Kind>();
+constexpr Element ElementOf(std::string_view name) {
+    return {name, [] { return WidgetPtr(std::make_shared<Kind>()); }, &typeid(Kind)};
 }
 
 constexpr Element kElements[] = {
-    {"Box", Create<Widget>},
-    {"RowBox", Create<RowBox>},
-    {"StackBox", Create<StackBox>},
-    {"GridBox", Create<GridBox>},
-    {"ManualBox", Create<ManualBox>},
-    {"AutoSizeBox", Create<AutoSizeBox>},
-    {"TransformBox", Create<TransformBox>},
-    {"ScrollBox", Create<ScrollBox>},
-    {"ButtonBox", Create<ButtonBox>},
-    {"PushButton", Create<PushButton>},
-    {"TouchSensor", Create<TouchSensor>},
-    {"SliderBar", Create<SliderBar>},
-    {"ToggleSwitch", Create<ToggleSwitch>},
-    {"TextLabel", Create<TextLabel>},
-    {"Picture", Create<Picture>},
-    {"ProgressBar", Create<ProgressBar>},
-    {"TouchStencil", Create<TouchStencil>},
-    {"DimStencil", Create<DimStencil>},
+    ElementOf<Widget>("Box"),
+    ElementOf<RowBox>("RowBox"),
+    ElementOf<StackBox>("StackBox"),
+    ElementOf<GridBox>("GridBox"),
+    ElementOf<ManualBox>("ManualBox"),
+    ElementOf<AutoSizeBox>("AutoSizeBox"),
+    ElementOf<TransformBox>("TransformBox"),
+    ElementOf<ScrollBox>("ScrollBox"),
+    ElementOf<ButtonBox>("ButtonBox"),
+    ElementOf<PushButton>("PushButton"),
+    ElementOf<TouchSensor>("TouchSensor"),
+    ElementOf<SliderBar>("SliderBar"),
+    ElementOf<ToggleSwitch>("ToggleSwitch"),
+    ElementOf<TextLabel>("TextLabel"),
+    ElementOf<Picture>("Picture"),
+    ElementOf<ProgressBar>("ProgressBar"),
+    ElementOf<TouchStencil>("TouchStencil"),
+    ElementOf<DimStencil>("DimStencil"),
 };
 
 /// The whole text as a number written as in C, with no space and no plus sign.
@@ -162,6 +164,12 @@ constexpr Attribute kAttributes[] = {
 WidgetPtr CreateWidget(std::string_view element) {
     const Element* found = std::ranges::find(kElements, element, &Element::name);
     return found == std::end(kElements) ? nullptr : found->create();
+}
+
+std::string ElementName(const std::type_info& kind) {
+    const Element* found = std::ranges::find(
+        kElements, kind, [](const Element& element) -> const std::type_info& { return *element.kind; });
+    return found == std::end(kElements) ? TypeName(kind) : std::string(found->name);
 }
 
 std::optional<std::string> ApplyAttribute(Widget& widget, std::string_view name, std::string_view value) {

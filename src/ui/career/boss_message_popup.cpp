@@ -65,8 +65,14 @@ private:
     const std::shared_ptr<Picture> picture_;
 };
 
+WidgetNeeds BossMessagePopupNeeds() {
+    return {Need<TextLabel>("boss_message"), Need<Picture>("boss_pic"), Need<ButtonBox>("continue_btn")};
+}
+
 }  // namespace
 
-void LoadBossMessagePopup() { UI::RegisterLayout<BossMessagePopup>("BossMessagePopup", "popups/career_boss_message"); }
+void LoadBossMessagePopup() {
+    UI::RegisterLayout<BossMessagePopup>("BossMessagePopup", "popups/career_boss_message", BossMessagePopupNeeds());
+}
 
 }  // namespace quartermile

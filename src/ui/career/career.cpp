@@ -1,8 +1,11 @@
 #include "ui/career/career.h"
 
 #include "game/cheats/cheat.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "host/services/dlc_manager.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
@@ -143,6 +146,174 @@ void CareerLayout::OnBikeFinishedRefuelingEvent(const BikeRefuelFinishedEvent& e
     if (event.bike == Session().playerBikeId) panel_->GetStartControls().Refresh();
 }
 
-void LoadCareer() { UI::RegisterLayout<CareerLayout>("CareerLayout", "career/default"); }
+namespace {
+
+WidgetNeeds CareerLayoutNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("price"), Need<ButtonBox>("refuel_instant_btn")};
+    const WidgetNeeds premium{Need("refuel_instant_btn")};
+    return Joined({{Need("default"),
+                    Need("1"),
+                    Need("active"),
+                    Need("bike_info"),
+                    Need<TextLabel>("bike_info/bike_name"),
+                    Need<Picture>("bike_info/bike_pic"),
+                    Need("bike_info/level_hard"),
+                    Need<TextLabel>("bike_info/recommended_rank"),
+                    Need<Picture>("bike_logo"),
+                    Need<TextLabel>("bike_name"),
+                    Need<Picture>("bike_pic"),
+                    Need("blueprint"),
+                    Need("boss"),
+                    Need<ButtonBox>("boss_race_opened"),
+                    Need("bottom"),
+                    Need<ButtonBox>("card_btn"),
+                    Need("card_normal"),
+                    Need("clue"),
+                    Need<Picture>("currency_icon"),
+                    Need<TextLabel>("current_rank_default"),
+                    Need<TextLabel>("current_rank_red"),
+                    Need<TextLabel>("current_track"),
+                    Need("dot"),
+                    Need("easy"),
+                    Need("garage_btn"),
+                    Need("inactive"),
+                    Need("ladder_race_opened"),
+                    Need("level_medium"),
+                    Need("locked_state"),
+                    Need<TextLabel>("locked_state/TextArea"),
+                    Need<TextLabel>("locked_state/track_count"),
+                    Need<TextLabel>("locked_state/track_name"),
+                    Need<ButtonBox>("next_btn"),
+                    Need("notification"),
+                    Need("off"),
+                    Need("on"),
+                    Need("opened_star_tasks"),
+                    Need("opened_star_tasks/info"),
+                    Need("opened_star_tasks/rewards/one_reward"),
+                    Need("opened_star_tasks/rewards/one_reward/card_reward"),
+                    Need<TextLabel>("opened_star_tasks/rewards/one_reward/card_reward/quantity"),
+                    Need("opened_star_tasks/rewards/two_rewards"),
+                    Need("opened_star_tasks/top"),
+                    Need("opened_state"),
+                    Need("opened_state/info_bg"),
+                    Need("opened_state/info_bg/boss"),
+                    Need("opened_state/info_bg/ladder"),
+                    Need("passed_state"),
+                    Need<Picture>("pic"),
+                    Need<ButtonBox>("prev_btn"),
+                    Need<TextLabel>("quantity"),
+                    Need<ButtonBox>("race_btn"),
+                    Need<ButtonBox>("race_btn_pre"),
+                    Need<ButtonBox>("race_low_rank_btn_pre"),
+                    Need<ButtonBox>("race_medium_rank_btn_pre"),
+                    Need("rewards"),
+                    Need("rewards/side_job"),
+                    Need("rewards_opt"),
+                    Need("rewards_opt/one_reward"),
+                    Need("rewards_opt/two_rewards"),
+                    Need("rewards_opt/two_rewards/2"),
+                    Need("rewards_opt/two_rewards/2/box"),
+                    Need<TextLabel>("rewards_opt/two_rewards/2/quantity"),
+                    Need("season_closed_state"),
+                    Need("season_closed_template"),
+                    Need("season_template"),
+                    Need<ScrollBox>("seasons"),
+                    Need("side_job_progress_3/1"),
+                    Need("side_job_race"),
+                    Need("star"),
+                    Need("star/off"),
+                    Need("star/on"),
+                    Need("star_tasks_progress"),
+                    Need("states"),
+                    Need("states/side_job"),
+                    Need("states/top_default"),
+                    Need<TextLabel>("states/top_default/track_count"),
+                    Need<TextLabel>("states/top_default/track_name"),
+                    Need("top"),
+                    Need<TextLabel>("top_default/track_count"),
+                    Need<TextLabel>("top_default/track_name"),
+                    Need<TextLabel>("total_tracks"),
+                    Need<TextLabel>("track_length")},
+                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds CareerDefaultNeeds() {
+    return {Need<ButtonBox>("download_btn"),
+            Need("download_notification"),
+            Need("notification"),
+            Need("off"),
+            Need("on"),
+            Need<TextLabel>("season_closed_template/season_name"),
+            Need("star/off"),
+            Need("star/on")};
+}
+
+WidgetNeeds CareerPartsBlueprintNeeds() {
+    return {Need<Picture>("bike_logo"), Need<TextLabel>("bike_name"), Need<Picture>("bike_pic"), Need("bike_pic/..")};
+}
+
+WidgetNeeds CareerPartsBossHeadNeeds() {
+    return {Need("1"), Need("2"), Need("3"), Need<Picture>("boss_pic"), Need("boss_progress")};
+}
+
+WidgetNeeds CareerPartsCardNeeds() { return {Need<Picture>("pic"), Need("pic/..")}; }
+
+WidgetNeeds CareerPartsCurrencyNeeds() {
+    return {Need<Picture>("currency_icon"), Need<TextLabel>("quantity"), Need("quantity/..")};
+}
+
+WidgetNeeds CareerPartsProgressNeeds() {
+    return {Need<ProgressBar>("ladder_progress"), Need<TextLabel>("track_count")};
+}
+
+WidgetNeeds CareerPartsRankNeeds() {
+    return {Need("level_easy"), Need("level_hard"), Need("level_meduim"), Need<TextLabel>("recommended_rank")};
+}
+
+WidgetNeeds CareerSeasonPageNeeds() {
+    return {Need("2"),
+            Need<TextLabel>("TextArea"),
+            Need("boss"),
+            Need<ButtonBox>("boss_race_locked"),
+            Need<ButtonBox>("boss_race_opened"),
+            Need("boss_race_opened/two_rewards"),
+            Need("boss_race_opened/two_rewards/2"),
+            Need("boss_race_opened/two_rewards/2/box"),
+            Need<ButtonBox>("boss_race_passed"),
+            Need<TextLabel>("boss_race_passed/track_name"),
+            Need("box"),
+            Need("card_reward"),
+            Need<TextLabel>("card_reward/quantity"),
+            Need("ladder"),
+            Need<ButtonBox>("ladder_race_opened"),
+            Need<ButtonBox>("ladder_race_passed"),
+            Need("one_reward"),
+            Need("one_reward/box"),
+            Need<Picture>("one_reward/currency_icon"),
+            Need<TextLabel>("one_reward/quantity"),
+            Need("promo_corner"),
+            Need("rewards_card"),
+            Need<TextLabel>("season_name"),
+            Need<ButtonBox>("side_job_race"),
+            Need("star_tasks"),
+            Need<ButtonBox>("star_tasks_opened"),
+            Need("star_tasks_opened/promo_corner"),
+            Need<ButtonBox>("star_tasks_passed"),
+            Need("two_rewards")};
+}
+
+}  // namespace
+
+void LoadCareer() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/season_page", CareerSeasonPageNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/parts/rank", CareerPartsRankNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/parts/progress", CareerPartsProgressNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/parts/currency", CareerPartsCurrencyNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/parts/card", CareerPartsCardNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/parts/boss_head", CareerPartsBossHeadNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/parts/blueprint", CareerPartsBlueprintNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("career/default", CareerDefaultNeeds());
+    UI::RegisterLayout<CareerLayout>("CareerLayout", "career/default", CareerLayoutNeeds());
+}
 
 }  // namespace quartermile

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
+#include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
@@ -161,6 +163,151 @@ void GarageLayout::OnSoftCurrencyOrderCommit(const SoftCurrencyOrderProcessedEve
     }
 }
 
-void LoadGarage() { UI::RegisterEditionLayout<GarageLayout>("GarageLayout", "garage/default", "garage_pre/default"); }
+namespace {
+
+WidgetNeeds GarageLayoutNeeds() {
+    const WidgetNeeds freemium{Need("1"),
+                               Need<TextLabel>("1_bonus/trail_helmet_name"),
+                               Need("2"),
+                               Need("3"),
+                               Need("4"),
+                               Need<ProgressBar>("actual_progress"),
+                               Need<ProgressBar>("bg_progress"),
+                               Need<TextLabel>("buy_hard_btn/price"),
+                               Need<TextLabel>("buy_soft_btn/price"),
+                               Need<TextLabel>("current_tearing_level"),
+                               Need("empty_state"),
+                               Need("full_state"),
+                               Need<ButtonBox>("full_state/garage_tearing_btn"),
+                               Need("garage_tearing_btn"),
+                               Need("garage_tearing_free_btn"),
+                               Need("info_empty"),
+                               Need("info_refueling"),
+                               Need<TextLabel>("max_tearing_level"),
+                               Need<TextLabel>("param_1"),
+                               Need<TextLabel>("param_1_num"),
+                               Need<TextLabel>("refueling"),
+                               Need("refuelling_panel"),
+                               Need("refuelling_state"),
+                               Need("refuelling_state/garage_tearing_btn"),
+                               Need<TextLabel>("refuelling_state/garage_tearing_btn/price"),
+                               Need("refuelling_state/garage_tearing_free_btn"),
+                               Need<TextLabel>("refuelling_state/refuelling_time"),
+                               Need<TextLabel>("refuelling_time")};
+    const WidgetNeeds premium{Need("arrow"),
+                              Need("class_a_btn"),
+                              Need("class_all_btn"),
+                              Need("class_b_btn"),
+                              Need("class_c_btn"),
+                              Need("class_d_btn"),
+                              Need("down"),
+                              Need("download_btn"),
+                              Need<TextLabel>("grip/num"),
+                              Need<TextLabel>("nitro/num"),
+                              Need<TextLabel>("shifttime/num"),
+                              Need("up"),
+                              Need<TextLabel>("weight/num")};
+    return Joined({{Need("1_bonus"),
+                    Need("2_bonus"),
+                    Need<TouchSensor>("Sensor"),
+                    Need("bike"),
+                    Need("bike_char"),
+                    Need<Picture>("bike_char/bike_logo"),
+                    Need<TextLabel>("bike_char/bike_rank"),
+                    Need("bike_info_btn"),
+                    Need<TextLabel>("bike_max_rank"),
+                    Need<TextLabel>("bike_name"),
+                    Need<ButtonBox>("bikes_btn"),
+                    Need("bikes_filter"),
+                    Need("blueprint_clue"),
+                    Need("bottom"),
+                    Need<ButtonBox>("buy_free_btn"),
+                    Need<ButtonBox>("buy_hard_btn"),
+                    Need<ButtonBox>("buy_soft_btn"),
+                    Need("chosen_class"),
+                    Need("chosen_class_a_btn"),
+                    Need("chosen_class_all_btn"),
+                    Need("chosen_class_b_btn"),
+                    Need("chosen_class_c_btn"),
+                    Need("chosen_class_d_btn"),
+                    Need("classes"),
+                    Need<TextLabel>("clue_text"),
+                    Need("content"),
+                    Need("grip"),
+                    Need("helmet"),
+                    Need("helmet_trail_lock"),
+                    Need<TextLabel>("helmet_trail_lock/clue_text"),
+                    Need("items_grid"),
+                    Need<ScrollBox>("items_scroll"),
+                    Need("left"),
+                    Need("nitro"),
+                    Need("no_bonuses"),
+                    Need<TextLabel>("num"),
+                    Need("other_classes"),
+                    Need("params"),
+                    Need("params_panel"),
+                    Need("power"),
+                    Need<TextLabel>("price"),
+                    Need("progress"),
+                    Need("promo_corner"),
+                    Need("race_btn"),
+                    Need<ButtonBox>("redirect_btn"),
+                    Need("shifttime"),
+                    Need<TransformBox>("tc_classes"),
+                    Need("test_ride_btn"),
+                    Need("trail"),
+                    Need("trail_helmet_bonuses"),
+                    Need<TextLabel>("trail_helmet_name"),
+                    Need("upgrade_btn_states"),
+                    Need("upgrade_full_btn"),
+                    Need("weight")},
+                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds GarageBikeTileNeeds() {
+    return {Need<Picture>("bike_logo"), Need<Picture>("bike_pic"), Need<ButtonBox>("bike_pic/.."),
+            Need<TextLabel>("bike_rank"), Need<TextLabel>("item_name")};
+}
+
+WidgetNeeds GarageBonusesNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("trail_helmet_name")};
+    const WidgetNeeds premium{};
+    return Joined(
+        {{Need<TextLabel>("1_bonus/trail_helmet_name"), Need<TextLabel>("param_1"), Need<TextLabel>("param_1_num")},
+         Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds GarageClassesNeeds() {
+    return {Need("bike_class_a"), Need("bike_class_a/.."), Need("bike_class_b"), Need("bike_class_c"),
+            Need("bike_class_d")};
+}
+
+WidgetNeeds GarageHelmetTileNeeds() {
+    return {Need<Picture>("helmet_pic"), Need<ButtonBox>("helmet_pic/.."), Need<TextLabel>("item_name")};
+}
+
+WidgetNeeds GarageItemsNeeds() {
+    const WidgetNeeds freemium{};
+    const WidgetNeeds premium{Need("info_empty"), Need("info_refueling")};
+    return Joined({{Need<TextLabel>("blueprints_number"), Need("upgrade_available")},
+                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds GarageTrailTileNeeds() {
+    return {Need<TextLabel>("item_name"), Need<Picture>("trail_pic"), Need<ButtonBox>("trail_pic/..")};
+}
+
+}  // namespace
+
+void LoadGarage() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("garage/trail_tile", GarageTrailTileNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("garage/items", GarageItemsNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("garage/helmet_tile", GarageHelmetTileNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("garage/classes", GarageClassesNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("garage/bonuses", GarageBonusesNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("garage/bike_tile", GarageBikeTileNeeds());
+    UI::RegisterEditionLayout<GarageLayout>("GarageLayout", "garage/default", "garage_pre/default",
+                                            GarageLayoutNeeds());
+}
 
 }  // namespace quartermile

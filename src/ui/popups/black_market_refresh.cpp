@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/engine/widgets.h"
 #include "host/services/black_market_manager.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
@@ -61,10 +62,15 @@ private:
     const bool paysHard_ = Build().VERSION_IS_FREEMIUM;
 };
 
+WidgetNeeds BlackMarketRefreshLayoutNeeds() {
+    return {Need<TextLabel>("price"), Need<ButtonBox>("refresh_popup_btn"), Need<TextLabel>("time")};
+}
+
 }  // namespace
 
 void LoadBlackMarketRefresh() {
-    UI::RegisterLayout<BlackMarketRefreshLayout>("BlackMarketRefreshLayout", "popups/bm_refresh");
+    UI::RegisterLayout<BlackMarketRefreshLayout>("BlackMarketRefreshLayout", "popups/bm_refresh",
+                                                 BlackMarketRefreshLayoutNeeds());
 }
 
 }  // namespace quartermile

@@ -10,6 +10,7 @@
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
+#include "host/engine/widgets.h"
 #include "host/services/black_market_manager.h"
 #include "host/services/game.h"
 #include "host/services/player_profile.h"
@@ -134,10 +135,26 @@ private:
     float sliderValueLast_ = 0;
 };
 
+WidgetNeeds BlackMarketSellCardsLayoutNeeds() {
+    return {Need<TextLabel>("Label"),
+            Need<SliderBar>("Slider"),
+            Need("bottom"),
+            Need<TextLabel>("card_description"),
+            Need<TextLabel>("card_rarity"),
+            Need("cards"),
+            Need<ButtonBox>("minus_1"),
+            Need<ButtonBox>("plus_1"),
+            Need<ButtonBox>("sell_btn"),
+            Need<TextLabel>("sell_price"),
+            Need<TextLabel>("subsystem_name"),
+            Need("v")};
+}
+
 }  // namespace
 
 void LoadBlackMarketSellCards() {
-    UI::RegisterLayout<BlackMarketSellCardsLayout>("BlackMarketSellCardsLayout", "popups/bm_sell");
+    UI::RegisterLayout<BlackMarketSellCardsLayout>("BlackMarketSellCardsLayout", "popups/bm_sell",
+                                                   BlackMarketSellCardsLayoutNeeds());
 }
 
 }  // namespace quartermile

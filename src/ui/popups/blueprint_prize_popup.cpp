@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/engine/localizer.h"
+#include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/game.h"
 #include "host/services/game_data.h"
@@ -107,10 +108,27 @@ private:
     bool newBikePopUpShown_ = false;
 };
 
+WidgetNeeds BlueprintPrizePopUpNeeds() {
+    return {Need("Sensor"),
+            Need<TextLabel>("TextArea"),
+            Need("asc"),
+            Need("bp_info"),
+            Need<TransformBox>("bp_info/quantity"),
+            Need("card"),
+            Need("dlc_content"),
+            Need<ButtonBox>("forward_btn"),
+            Need<ButtonBox>("garage_btn"),
+            Need("prize_template"),
+            Need<ScrollBox>("prizes_scroll"),
+            Need("promo_corner"),
+            Need("reveal_particle")};
+}
+
 }  // namespace
 
 void LoadBlueprintPrizePopUp() {
-    UI::RegisterLayout<BlueprintPrizePopUp>("BlueprintPrizePopUp", PrizeLinePopUp::kLayoutPath);
+    UI::RegisterLayout<BlueprintPrizePopUp>("BlueprintPrizePopUp", PrizeLinePopUp::kLayoutPath,
+                                            BlueprintPrizePopUpNeeds());
 }
 
 }  // namespace quartermile

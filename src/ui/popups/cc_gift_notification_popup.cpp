@@ -85,11 +85,20 @@ public:
     }
 };
 
+WidgetNeeds CCCurrencyGiftNotificationPopUpNeeds() {
+    return {Need<TextLabel>("cc_text"), Need<TextLabel>("header"), Need<TextLabel>("number"), Need("ok_btn"),
+            Need("prize_neg"),          Need("prize_poz")};
+}
+
+WidgetNeeds CCWarningGiftNotificationPopUpNeeds() { return {Need<TextLabel>("notification_text"), Need("ok_btn")}; }
+
 }  // namespace
 
 void LoadCCGiftNotificationPopUp() {
-    UI::RegisterLayout<CCWarningGiftNotificationPopUp>("CCWarningGiftNotificationPopUp", "popups/warning");
-    UI::RegisterLayout<CCCurrencyGiftNotificationPopUp>("CCCurrencyGiftNotificationPopUp", "popups/cc_gift");
+    UI::RegisterLayout<CCWarningGiftNotificationPopUp>("CCWarningGiftNotificationPopUp", "popups/warning",
+                                                       CCWarningGiftNotificationPopUpNeeds());
+    UI::RegisterLayout<CCCurrencyGiftNotificationPopUp>("CCCurrencyGiftNotificationPopUp", "popups/cc_gift",
+                                                        CCCurrencyGiftNotificationPopUpNeeds());
 }
 
 }  // namespace quartermile

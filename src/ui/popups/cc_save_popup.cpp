@@ -1,6 +1,7 @@
 #include "ui/popups/cc_save_popup.h"
 
 #include "host/engine/device_key.h"
+#include "host/engine/widgets.h"
 #include "host/services/app_utils.h"
 #include "host/services/confirm_action.h"
 #include "host/services/game.h"
@@ -91,11 +92,33 @@ private:
     }
 };
 
+WidgetNeeds MandatoryCCSavePopUpNeeds() {
+    return {
+        Need<TextLabel>("cc_save_text"), Need<TextLabel>("hard_c"), Need("ok_btn"),      Need<TextLabel>("played_time"),
+        Need("player_profile"),          Need<TextLabel>("soft_c"), Need("two_buttons"), Need<TextLabel>("user_level"),
+        Need<TextLabel>("user_name")};
+}
+
+WidgetNeeds OptionalCCSavePopUpNeeds() {
+    return {Need<TextLabel>("cc_save_text"),
+            Need<TextLabel>("hard_c"),
+            Need("no_btn"),
+            Need("one_button"),
+            Need<TextLabel>("played_time"),
+            Need("player_profile"),
+            Need<TextLabel>("soft_c"),
+            Need<TextLabel>("user_level"),
+            Need<TextLabel>("user_name"),
+            Need("yes_btn")};
+}
+
 }  // namespace
 
 void LoadCCSavePopUp() {
-    UI::RegisterLayout<MandatoryCCSavePopUp>("MandatoryCCSavePopUp", "popups/customer_care_save");
-    UI::RegisterLayout<OptionalCCSavePopUp>("OptionalCCSavePopUp", "popups/customer_care_save");
+    UI::RegisterLayout<MandatoryCCSavePopUp>("MandatoryCCSavePopUp", "popups/customer_care_save",
+                                             MandatoryCCSavePopUpNeeds());
+    UI::RegisterLayout<OptionalCCSavePopUp>("OptionalCCSavePopUp", "popups/customer_care_save",
+                                            OptionalCCSavePopUpNeeds());
 }
 
 }  // namespace quartermile

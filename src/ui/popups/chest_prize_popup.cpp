@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/engine/layout_registry.h"
+#include "host/engine/widgets.h"
 #include "host/services/chest_scene_events.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
@@ -93,8 +95,27 @@ private:
     std::vector<TaskPtr> animQueueParts_;
 };
 
+WidgetNeeds ChestPrizePopUpNeeds() {
+    return {Need("Sensor"),
+            Need("asc"),
+            Need("bp_info"),
+            Need("card"),
+            Need("dlc_content"),
+            Need<ButtonBox>("forward_btn"),
+            Need<ButtonBox>("garage_btn"),
+            Need("prize_template"),
+            Need<ScrollBox>("prizes_scroll"),
+            Need("reveal_particle"),
+            Need("v")};
+}
+
+WidgetNeeds PopupsOpenBoxPrizeLineNeeds() { return {Need<TextLabel>("bp_quantity"), Need<TextLabel>("quantity")}; }
+
 }  // namespace
 
-void LoadChestPrizePopUp() { UI::RegisterLayout<ChestPrizePopUp>("ChestPrizePopUp", PrizeLinePopUp::kLayoutPath); }
+void LoadChestPrizePopUp() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("popups/open_box_prize_line", PopupsOpenBoxPrizeLineNeeds());
+    UI::RegisterLayout<ChestPrizePopUp>("ChestPrizePopUp", PrizeLinePopUp::kLayoutPath, ChestPrizePopUpNeeds());
+}
 
 }  // namespace quartermile

@@ -1,7 +1,9 @@
 #include "ui/popups/credits.h"
 
 #include "host/engine/format.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
+#include "host/engine/widgets.h"
 #include "host/services/version.h"
 #include "ui/base.h"
 #include "ui/settings/credits_list.h"
@@ -31,8 +33,15 @@ private:
     CreditsList list_;
 };
 
+WidgetNeeds CreditsLayoutNeeds() { return {Need("fsc"), Need("item_template"), Need("scr")}; }
+
+WidgetNeeds PopupsCreditsNeeds() { return {Need<TextLabel>("item_template")}; }
+
 }  // namespace
 
-void LoadCredits() { UI::RegisterLayout<CreditsLayout>("CreditsLayout", "popups/credits"); }
+void LoadCredits() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("popups/credits", PopupsCreditsNeeds());
+    UI::RegisterLayout<CreditsLayout>("CreditsLayout", "popups/credits", CreditsLayoutNeeds());
+}
 
 }  // namespace quartermile

@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "host/services/daily_rewards_manager.h"
 #include "host/services/sprites_storage.h"
 #include "host/services/top_bar.h"
@@ -111,10 +113,26 @@ private:
     int rewardsAdded_ = 0;
 };
 
+WidgetNeeds DailyRewardClaimLayoutNeeds() {
+    const WidgetNeeds freemium{Need("claim_btn"),   Need("close_btn"), Need("default_item_template"), Need("ok_btn"),
+                               Need("prizes_grid"), Need("star_top"),  Need<TextLabel>("timer")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds DailyTasksCalendarDayNeeds() {
+    const WidgetNeeds freemium{Need<Picture>("item_pic"), Need<TextLabel>("item_quantity"), Need("m"), Need("m/.."),
+                               Need<TextLabel>("prize_number")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 void LoadDailyRewards() {
-    UI::RegisterLayout<DailyRewardLayout>("DailyRewardClaimLayout", "popups/daily_reward_claim");
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("daily_tasks/calendar_day", DailyTasksCalendarDayNeeds());
+    UI::RegisterLayout<DailyRewardLayout>("DailyRewardClaimLayout", "popups/daily_reward_claim",
+                                          DailyRewardClaimLayoutNeeds());
 }
 
 }  // namespace quartermile

@@ -6,6 +6,7 @@
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
 #include "host/engine/widgets.h"
+#include "host/services/build_constants.h"
 #include "ui/base.h"
 #include "ui/daily_task_widgets.h"
 #include "ui/log_presses.h"
@@ -49,11 +50,27 @@ private:
     }
 };
 
+WidgetNeeds DailyTaskCollectRewardNeeds() {
+    const WidgetNeeds freemium{Need<Picture>("Movie"),
+                               Need("blueprint"),
+                               Need("hard"),
+                               Need<TextLabel>("number"),
+                               Need("reward"),
+                               Need("task"),
+                               Need<TextLabel>("task_condition"),
+                               Need<TextLabel>("task_name"),
+                               Need<TextLabel>("task_progress"),
+                               Need<TextLabel>("task_total")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
 void LoadDailyTaskCollectReward() {
     Require(LoadDailyTaskFactory);
-    UI::RegisterLayout<DailyTaskCollectReward>("DailyTaskCollectReward", "popups/daily_task_collect_reward");
+    UI::RegisterLayout<DailyTaskCollectReward>("DailyTaskCollectReward", "popups/daily_task_collect_reward",
+                                               DailyTaskCollectRewardNeeds());
 }
 
 }  // namespace quartermile

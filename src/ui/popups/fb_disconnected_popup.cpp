@@ -22,10 +22,15 @@ public:
     }
 };
 
+WidgetNeeds FBDisconnectedPopUpNeeds() {
+    return {Need<TextLabel>("Label"), Need<TextLabel>("TextArea"), Need("ok_btn")};
+}
+
 }  // namespace
 
 void LoadFBDisconnectedPopUp() {
-    UI::RegisterLayout<FBDisconnectedPopUp>("FBDisconnectedPopUp", "popups/age_gate_no_access");
+    UI::RegisterLayout<FBDisconnectedPopUp>("FBDisconnectedPopUp", "popups/age_gate_no_access",
+                                            FBDisconnectedPopUpNeeds());
 }
 
 }  // namespace quartermile

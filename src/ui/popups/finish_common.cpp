@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/consolation_prize_manager.h"
 #include "host/services/game.h"
@@ -169,6 +171,53 @@ void FinishPopUpCommon::OnForwardReleased(const ButtonBoxReleasedEvent& event) {
     GameLogic::EmitTrigger("Forcibly_go_to_garage_helmets_category");
 }
 
-void LoadFinishCommon() { UI::RegisterLayout<FinishPopUpCommon>("FinishPopUpCommon", "race_finish/default"); }
+namespace {
+
+WidgetNeeds FinishPopUpCommonNeeds() {
+    return {Need<Picture>("bike_pic"),
+            Need<TransformBox>("bottom"),
+            Need("bottom_buttons"),
+            Need<TransformBox>("coins_parameter_container"),
+            Need<TextLabel>("coins_parameter_quantity"),
+            Need("coins_params_grid"),
+            Need("coins_params_template"),
+            Need<TransformBox>("coins_quantity_container"),
+            Need<TextLabel>("coins_total"),
+            Need<TransformBox>("coins_total_container"),
+            Need("forward_btn"),
+            Need("garage_btn"),
+            Need("hint_cont"),
+            Need("level"),
+            Need<ProgressBar>("level_progress"),
+            Need<TransformBox>("player_info"),
+            Need<TextLabel>("player_time"),
+            Need<TransformBox>("player_time_container"),
+            Need("players_info"),
+            Need<TextLabel>("pp_total"),
+            Need("restart_btn"),
+            Need<TransformBox>("right_info"),
+            Need<TransformBox>("rival_info"),
+            Need<Picture>("rival_info/bike_pic"),
+            Need<TransformBox>("rival_info/player_time_container"),
+            Need<TextLabel>("rival_info/player_time_container/player_time"),
+            Need("s"),
+            Need("tearing"),
+            Need("tearing_default_btn"),
+            Need<TransformBox>("top"),
+            Need("total"),
+            Need("touch_sensor"),
+            Need<TextLabel>("user_level"),
+            Need<TextLabel>("user_level_progress"),
+            Need("v")};
+}
+
+WidgetNeeds RaceFinishDefaultNeeds() { return {Need<TextLabel>("coins_parameter"), Need<TextLabel>("coins_quantity")}; }
+
+}  // namespace
+
+void LoadFinishCommon() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("race_finish/default", RaceFinishDefaultNeeds());
+    UI::RegisterLayout<FinishPopUpCommon>("FinishPopUpCommon", "race_finish/default", FinishPopUpCommonNeeds());
+}
 
 }  // namespace quartermile

@@ -3,6 +3,7 @@
 #include "host/engine/device_key.h"
 #include "host/engine/log.h"
 #include "host/engine/sound_player.h"
+#include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/cheat_params.h"
 #include "host/services/game.h"
@@ -136,8 +137,36 @@ private:
     Tab tab_ = Tab::Settings;
 };
 
+WidgetNeeds GamePausePopUpNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("price")};
+    const WidgetNeeds premium{};
+    return Joined({{Need<ButtonBox>("help_btn"),
+                    Need("kmh_gray"),
+                    Need("kmh_white"),
+                    Need("lobby_btn"),
+                    Need("mph_gray"),
+                    Need("mph_white"),
+                    Need("page_help"),
+                    Need("page_main"),
+                    Need("page_main_star_tasks"),
+                    Need("replay_btn"),
+                    Need("replay_btn_pre"),
+                    Need("replay_red_btn"),
+                    Need("resume_btn"),
+                    Need<ButtonBox>("settings_btn"),
+                    Need("sound_volume"),
+                    Need<ToggleSwitch>("speed_switch"),
+                    Need<TextLabel>("volume_number"),
+                    Need<TransformBox>("volume_number_tr"),
+                    Need<ProgressBar>("volume_progress"),
+                    Need<SliderBar>("volume_slider")},
+                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
-void LoadGamePausePopUp() { UI::RegisterLayout<GamePausePopUp>("GamePausePopUp", "pause/default"); }
+void LoadGamePausePopUp() {
+    UI::RegisterLayout<GamePausePopUp>("GamePausePopUp", "pause/default", GamePausePopUpNeeds());
+}
 
 }  // namespace quartermile

@@ -1,6 +1,7 @@
 #include "ui/popups/hard_currency_prize_popup.h"
 
 #include "host/engine/localizer.h"
+#include "host/engine/widgets.h"
 #include "host/services/game_logic.h"
 #include "ui/base.h"
 #include "ui/popups/prize_line_popup.h"
@@ -34,10 +35,24 @@ private:
     }
 };
 
+WidgetNeeds HardCurrencyPrizePopUpNeeds() {
+    return {Need("Sensor"),
+            Need("asc"),
+            Need("bp_info"),
+            Need("card"),
+            Need("dlc_content"),
+            Need<ButtonBox>("forward_btn"),
+            Need<ButtonBox>("garage_btn"),
+            Need("prize_template"),
+            Need<ScrollBox>("prizes_scroll"),
+            Need("reveal_particle")};
+}
+
 }  // namespace
 
 void LoadHardCurrencyPrizePopUp() {
-    UI::RegisterLayout<HardCurrencyPrizePopUp>("HardCurrencyPrizePopUp", PrizeLinePopUp::kLayoutPath);
+    UI::RegisterLayout<HardCurrencyPrizePopUp>("HardCurrencyPrizePopUp", PrizeLinePopUp::kLayoutPath,
+                                               HardCurrencyPrizePopUpNeeds());
 }
 
 }  // namespace quartermile

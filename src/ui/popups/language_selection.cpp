@@ -1,6 +1,7 @@
 #include "ui/popups/language_selection.h"
 
 #include "host/engine/localizer.h"
+#include "host/engine/widgets.h"
 #include "ui/base.h"
 #include "ui/settings/language_buttons.h"
 
@@ -33,10 +34,19 @@ private:
     std::string selectedLocale_;
 };
 
+WidgetNeeds LanguageSelectionNeeds() {
+    return {Need<ButtonBox>("ar_btn"),     Need<ButtonBox>("br_btn"), Need<ButtonBox>("de_btn"),
+            Need<ButtonBox>("en_btn"),     Need<ButtonBox>("fr_btn"), Need<ButtonBox>("id_btn"),
+            Need<ButtonBox>("it_btn"),     Need<ButtonBox>("pl_btn"), Need<ButtonBox>("ru_btn"),
+            Need<ButtonBox>("select_btn"), Need<ButtonBox>("sp_btn"), Need<ButtonBox>("sp_lat_btn"),
+            Need<ButtonBox>("th_btn"),     Need<ButtonBox>("tr_btn"), Need<ButtonBox>("vi_btn"),
+            Need<ButtonBox>("zh_btn"),     Need<ButtonBox>("zt_btn")};
+}
+
 }  // namespace
 
 void LoadLanguageSelection() {
-    UI::RegisterLayout<LanguageSelection>("LanguageSelection", "popups/language_selection");
+    UI::RegisterLayout<LanguageSelection>("LanguageSelection", "popups/language_selection", LanguageSelectionNeeds());
 }
 
 }  // namespace quartermile

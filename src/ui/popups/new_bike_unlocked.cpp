@@ -1,6 +1,7 @@
 #include "ui/popups/new_bike_unlocked.h"
 
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
 #include "host/services/dlc_manager.h"
 #include "host/services/game_data.h"
 #include "host/services/game_logic.h"
@@ -68,8 +69,16 @@ private:
     const BikeId bikeId_;
 };
 
+WidgetNeeds NewBikeUnlockedNeeds() {
+    return {Need("TextArea"),          Need("appear_ps"), Need("appear_ps_inside"), Need<TextLabel>("bike_full_name"),
+            Need<Picture>("bike_pic"), Need("body"),      Need("close_btn"),        Need<ButtonBox>("dealer_btn"),
+            Need("download_btn")};
+}
+
 }  // namespace
 
-void LoadNewBikeUnlocked() { UI::RegisterLayout<NewBikeUnlocked>("NewBikeUnlocked", "popups/new_bike_unlocked"); }
+void LoadNewBikeUnlocked() {
+    UI::RegisterLayout<NewBikeUnlocked>("NewBikeUnlocked", "popups/new_bike_unlocked", NewBikeUnlockedNeeds());
+}
 
 }  // namespace quartermile

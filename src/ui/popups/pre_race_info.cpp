@@ -59,8 +59,22 @@ private:
     }
 };
 
+WidgetNeeds PreRaceInfoLayoutNeeds() {
+    return {Need("bike_classes"),
+            Need("class_a"),
+            Need("class_b"),
+            Need("class_c"),
+            Need("class_d"),
+            Need("player"),
+            Need("rival"),
+            Need("rival/bike_classes"),
+            Need("v")};
+}
+
 }  // namespace
 
-void LoadPreRaceInfo() { UI::RegisterLayout<PreRaceInfoLayout>("PreRaceInfoLayout", "popups/pre_race_info_bar"); }
+void LoadPreRaceInfo() {
+    UI::RegisterLayout<PreRaceInfoLayout>("PreRaceInfoLayout", "popups/pre_race_info_bar", PreRaceInfoLayoutNeeds());
+}
 
 }  // namespace quartermile

@@ -19,8 +19,13 @@ public:
     }
 };
 
+WidgetNeeds PrestigeLevelUpLayoutNeeds() { return {Need<TextLabel>("current_level")}; }
+
 }  // namespace
 
-void LoadPrestigeLevelUp() { UI::RegisterLayout<PrestigeLevelUpLayout>("PrestigeLevelUpLayout", "popups/new_level"); }
+void LoadPrestigeLevelUp() {
+    UI::RegisterLayout<PrestigeLevelUpLayout>("PrestigeLevelUpLayout", "popups/new_level",
+                                              PrestigeLevelUpLayoutNeeds());
+}
 
 }  // namespace quartermile

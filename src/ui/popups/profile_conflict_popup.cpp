@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "host/engine/device_key.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
 #include "host/services/game.h"
 #include "host/services/game_logic.h"
 #include "host/services/game_session.h"
@@ -217,12 +219,25 @@ private:
     const ProfileVariantWidget* confirmInitiator_ = nullptr;
 };
 
+WidgetNeeds ProfileConflictPopUpNeeds() {
+    return {Need<TextLabel>("hard_c"),         Need("local_profile"),
+            Need<TextLabel>("played_time"),    Need<ButtonBox>("prof_local_btn"),
+            Need<ButtonBox>("prof_merge_btn"), Need<ButtonBox>("prof_remote_btn"),
+            Need<TextLabel>("soft_c"),         Need<TextLabel>("user_level"),
+            Need<TextLabel>("user_name")};
+}
+
+WidgetNeeds ProfileConflictResolveDialogNeeds() {
+    return {Need<TextLabel>("Label_1"), Need("cancel_btn"), Need("continue_btn"), Need<TextLabel>("mess_1")};
+}
+
 }  // namespace
 
 void LoadProfileConflictPopUp() {
-    UI::RegisterLayout<ProfileConflictPopUp>("ProfileConflictPopUp", "popups/profile_conflict");
-    UI::RegisterLayout<ProfileConflictResolveDialog>("ProfileConflictResolveDialog",
-                                                     "popups/profile_conflict_resolving");
+    UI::RegisterLayout<ProfileConflictPopUp>("ProfileConflictPopUp", "popups/profile_conflict",
+                                             ProfileConflictPopUpNeeds());
+    UI::RegisterLayout<ProfileConflictResolveDialog>(
+        "ProfileConflictResolveDialog", "popups/profile_conflict_resolving", ProfileConflictResolveDialogNeeds());
 }
 
 }  // namespace quartermile

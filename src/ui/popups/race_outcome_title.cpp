@@ -53,8 +53,15 @@ private:
     }
 };
 
+WidgetNeeds RaceOutcomeTitleNeeds() {
+    return {Need<TextLabel>("Label"), Need<TransformBox>("lose_label"), Need<TextLabel>("lose_label/Label"),
+            Need<TransformBox>("win_label")};
+}
+
 }  // namespace
 
-void LoadRaceOutcomeTitle() { UI::RegisterLayout<RaceOutcomeTitle>("RaceOutcomeTitle", "popups/win_lose"); }
+void LoadRaceOutcomeTitle() {
+    UI::RegisterLayout<RaceOutcomeTitle>("RaceOutcomeTitle", "popups/win_lose", RaceOutcomeTitleNeeds());
+}
 
 }  // namespace quartermile

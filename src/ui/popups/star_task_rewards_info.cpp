@@ -35,10 +35,16 @@ private:
     }
 };
 
+WidgetNeeds StarTaskRewardsInfoLayoutNeeds() {
+    return {Need("claim_btn"), Need("daily_top"),   Need("default_item_template"),
+            Need("ok_btn"),    Need("prizes_grid"), Need("timer")};
+}
+
 }  // namespace
 
 void LoadStarTaskRewardsInfo() {
-    UI::RegisterLayout<StarTaskRewardsInfo>("StarTaskRewardsInfoLayout", "popups/daily_star_rewards");
+    UI::RegisterLayout<StarTaskRewardsInfo>("StarTaskRewardsInfoLayout", "popups/daily_star_rewards",
+                                            StarTaskRewardsInfoLayoutNeeds());
 }
 
 }  // namespace quartermile

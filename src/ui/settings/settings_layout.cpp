@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/coppa_manager.h"
 #include "host/services/game.h"
@@ -107,8 +108,88 @@ private:
     const WidgetPtr customerCareGrayButton_;
 };
 
+WidgetNeeds SettingsLayoutNeeds() {
+    const WidgetNeeds freemium{Need("connect"),
+                               Need<Control>("connect_btn"),
+                               Need<ButtonBox>("faq_btn"),
+                               Need<ButtonBox>("forum_btn"),
+                               Need<ButtonBox>("more_games_btn"),
+                               Need<ButtonBox>("news_btn"),
+                               Need<ToggleSwitch>("notification_switch"),
+                               Need("off_gray"),
+                               Need("off_white"),
+                               Need("on_gray"),
+                               Need("on_white"),
+                               Need<ButtonBox>("parent_btn"),
+                               Need<ButtonBox>("rate_the_game")};
+    const WidgetNeeds premium{};
+    return Joined({{Need("about"),
+                    Need<Control>("about_btn"),
+                    Need<ButtonBox>("agreement_btn"),
+                    Need<ButtonBox>("ar_btn"),
+                    Need("asc"),
+                    Need<ButtonBox>("br_btn"),
+                    Need("cheat"),
+                    Need("cheat_sep"),
+                    Need<ButtonBox>("credits_btn"),
+                    Need("customer_care_btn"),
+                    Need("customer_care_gray_btn"),
+                    Need<ButtonBox>("de_btn"),
+                    Need<TextLabel>("dlc_version"),
+                    Need<ButtonBox>("en_btn"),
+                    Need<ButtonBox>("fb_login_btn"),
+                    Need<TextLabel>("fb_status"),
+                    Need("first_login"),
+                    Need<ButtonBox>("fr_btn"),
+                    Need<Control>("help_btn"),
+                    Need("help_fre"),
+                    Need("help_pre"),
+                    Need<ButtonBox>("id_btn"),
+                    Need<ButtonBox>("info_web_btn"),
+                    Need<ButtonBox>("it_btn"),
+                    Need("kmh_gray"),
+                    Need("kmh_white"),
+                    Need<Control>("language_btn"),
+                    Need("languages"),
+                    Need("login"),
+                    Need("logout"),
+                    Need("main_settings"),
+                    Need<Control>("main_settings_btn"),
+                    Need("menu"),
+                    Need("mph_gray"),
+                    Need("mph_white"),
+                    Need<ButtonBox>("pl_btn"),
+                    Need<ButtonBox>("privacy_btn"),
+                    Need<TextLabel>("reward"),
+                    Need<ButtonBox>("ru_btn"),
+                    Need("sound_volume"),
+                    Need<ButtonBox>("sp_btn"),
+                    Need<ButtonBox>("sp_lat_btn"),
+                    Need<ToggleSwitch>("speed_switch"),
+                    Need<ButtonBox>("terms_btn"),
+                    Need<ButtonBox>("th_btn"),
+                    Need<ButtonBox>("tr_btn"),
+                    Need<ButtonBox>("tutorial_1_btn"),
+                    Need<ButtonBox>("tutorial_2_btn"),
+                    Need<ButtonBox>("tutorial_3_btn"),
+                    Need<Control>("tutorial_btn"),
+                    Need("tutorials"),
+                    Need("v2"),
+                    Need<TextLabel>("version"),
+                    Need<ButtonBox>("vi_btn"),
+                    Need<TextLabel>("volume_number"),
+                    Need<TransformBox>("volume_number_tr"),
+                    Need<ProgressBar>("volume_progress"),
+                    Need<SliderBar>("volume_slider"),
+                    Need<ButtonBox>("zh_btn"),
+                    Need<ButtonBox>("zt_btn")},
+                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
 }  // namespace
 
-void LoadSettingsLayout() { UI::RegisterLayout<SettingsLayout>("SettingsLayout", "settings/default"); }
+void LoadSettingsLayout() {
+    UI::RegisterLayout<SettingsLayout>("SettingsLayout", "settings/default", SettingsLayoutNeeds());
+}
 
 }  // namespace quartermile

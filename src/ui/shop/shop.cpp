@@ -1,6 +1,8 @@
 #include "ui/shop/shop.h"
 
 #include "host/engine/format.h"
+#include "host/engine/layout_registry.h"
+#include "host/engine/widgets.h"
 #include "host/services/build_constants.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
@@ -112,6 +114,59 @@ void ShopLayout::HideCurrentCategoryPage() {
     page->RemoveFromParent();
 }
 
-void LoadShop() { UI::RegisterEditionLayout<ShopLayout>("ShopLayout", "shop/default", "shop_pre/default"); }
+namespace {
+
+WidgetNeeds ShopLayoutNeeds() {
+    const WidgetNeeds freemium{Need<ButtonBox>("bundles_btn"), Need<ButtonBox>("hard_btn"), Need("hard_template")};
+    const WidgetNeeds premium{};
+    return Joined({{Need("box_template"), Need<ButtonBox>("boxes_btn"), Need("grid")},
+                   Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds ShopBoxTileNeeds() {
+    const WidgetNeeds freemium{Need<TextLabel>("box_desc"), Need<TextLabel>("box_name"),  Need<Picture>("box_pic"),
+                               Need<ButtonBox>("buy_btn"),  Need<TextLabel>("new_price"), Need("old"),
+                               Need<TextLabel>("old_price")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds ShopBuyButtonNeeds() {
+    const WidgetNeeds freemium{Need<ButtonBox>(""), Need<TextLabel>("new_price"), Need("old"),
+                               Need<TextLabel>("old_price")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds ShopDefaultNeeds() {
+    const WidgetNeeds freemium{Need("free_coins_info"), Need<Picture>("hard_pic"), Need<TextLabel>("hard_quantity")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds ShopOfferMarksNeeds() {
+    const WidgetNeeds freemium{Need("best_offer"), Need("discount")};
+    const WidgetNeeds premium{};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+WidgetNeeds ShopPreBoxTileNeeds() {
+    const WidgetNeeds freemium{};
+    const WidgetNeeds premium{Need<TextLabel>("box_desc"), Need<TextLabel>("box_name"),  Need<Picture>("box_pic"),
+                              Need<ButtonBox>("buy_btn"),  Need<TextLabel>("new_price"), Need("old"),
+                              Need<TextLabel>("old_price")};
+    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+}
+
+}  // namespace
+
+void LoadShop() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("shop_pre/box_tile", ShopPreBoxTileNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("shop/offer_marks", ShopOfferMarksNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("shop/default", ShopDefaultNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("shop/buy_button", ShopBuyButtonNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("shop/box_tile", ShopBoxTileNeeds());
+    UI::RegisterEditionLayout<ShopLayout>("ShopLayout", "shop/default", "shop_pre/default", ShopLayoutNeeds());
+}
 
 }  // namespace quartermile

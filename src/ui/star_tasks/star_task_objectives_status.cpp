@@ -107,10 +107,26 @@ private:
     const StarTaskPtr task_ = Session().currentStarTask;
 };
 
+WidgetNeeds StarTaskObjectivesStatusNeeds() {
+    return {Need<Picture>("Movie"),
+            Need<TransformBox>("button_tr"),
+            Need<TransformBox>("done"),
+            Need("failed"),
+            Need<TransformBox>("header"),
+            Need<TransformBox>("line_1"),
+            Need<TextLabel>("obj_text"),
+            Need("objectives"),
+            Need("passed"),
+            Need("result"),
+            Need<TransformBox>("result_tr"),
+            Need<TransformBox>("shadow_tr")};
+}
+
 }  // namespace
 
 void LoadStarTaskObjectivesStatus() {
-    UI::RegisterLayout<StarTaskObjectivesStatusLayout>("StarTaskObjectivesStatus", "popups/star_task_finish");
+    UI::RegisterLayout<StarTaskObjectivesStatusLayout>("StarTaskObjectivesStatus", "popups/star_task_finish",
+                                                       StarTaskObjectivesStatusNeeds());
 }
 
 }  // namespace quartermile

@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
+#include "host/engine/widgets.h"
 #include "host/services/game_session.h"
 #include "host/services/player_profile.h"
 #include "host/services/top_bar.h"
@@ -112,8 +114,83 @@ private:
     std::map<StarTaskSlot, SingleStarTaskLayout> taskLayouts_;
 };
 
+WidgetNeeds StarTasksNeeds() {
+    return {Need("card_btn"),
+            Need("disabled"),
+            Need("num_cont"),
+            Need<Picture>("pic"),
+            Need<TextLabel>("TextArea"),
+            Need("back_side"),
+            Need("back_side/top"),
+            Need("back_side/top/card_info"),
+            Need("bg"),
+            Need("blueprint"),
+            Need("body_task_1"),
+            Need("bottom"),
+            Need("button_clue_text"),
+            Need("card_extreme"),
+            Need("card_info"),
+            Need("card_legendary"),
+            Need("card_normal"),
+            Need("card_special"),
+            Need("center"),
+            Need("check"),
+            Need("check/green"),
+            Need("check/red"),
+            Need("clue"),
+            Need("clue/red"),
+            Need<TextLabel>("clue_text"),
+            Need<TextLabel>("current_rank"),
+            Need<TextLabel>("current_rank_red"),
+            Need<TextLabel>("current_track"),
+            Need("easy"),
+            Need("equip_btn"),
+            Need("face_side"),
+            Need("fsc"),
+            Need("fsc002"),
+            Need("garage_btn"),
+            Need("green"),
+            Need("hard"),
+            Need("info"),
+            Need<Picture>("item_pic"),
+            Need("list"),
+            Need("medium"),
+            Need("no_req"),
+            Need("objectives"),
+            Need("orange"),
+            Need("prize_card"),
+            Need<TextLabel>("prize_card/quantity"),
+            Need("prize_hard_blueprint"),
+            Need("prize_soft"),
+            Need<TextLabel>("quantity"),
+            Need("race_btn"),
+            Need("race_btn_pre"),
+            Need<TextLabel>("race_lenght"),
+            Need("race_orange_btn"),
+            Need("race_orange_btn_pre"),
+            Need("race_red_btn"),
+            Need("race_red_btn_pre"),
+            Need("rank"),
+            Need("red"),
+            Need("req_1"),
+            Need<TextLabel>("required_rank"),
+            Need("requirements"),
+            Need<TextLabel>("task_1"),
+            Need<TextLabel>("task_2"),
+            Need("top"),
+            Need<TextLabel>("total_tracks")};
+}
+
+WidgetNeeds StarTasksPartsPrizeNeeds() {
+    return {Need<Picture>("item_pic"), Need<TextLabel>("item_quantity"), Need<TextLabel>("prize_number"),
+            Need("prize_number/..")};
+}
+
 }  // namespace
 
-void LoadStarTasks() { UI::RegisterLayout<StarTasksLayout>("StarTasks", "star_tasks/default"); }
+void LoadStarTasks() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("star_tasks/parts/prize", StarTasksPartsPrizeNeeds());
+    UI::RegisterLayout<StarTasksLayout>("StarTasks", "star_tasks/default", StarTasksNeeds());
+}
 
 }  // namespace quartermile

@@ -5,8 +5,10 @@
 
 #include "game/cheats/cheat.h"
 #include "host/engine/format.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/lookup.h"
 #include "host/engine/math_helpers.h"
+#include "host/engine/widgets.h"
 #include "host/services/bike_rating_manager.h"
 #include "host/services/game.h"
 #include "host/services/game_data.h"
@@ -124,6 +126,59 @@ void UpgradesLayout::OnSoftCurrencyOrderCommit(const SoftCurrencyOrderProcessedE
 
 }  // namespace UI
 
-void LoadUpgradesLayout() { UI::RegisterLayout<UI::UpgradesLayout>("UpgradesLayout", "upgrade/default"); }
+namespace {
+
+WidgetNeeds UpgradesLayoutNeeds() {
+    return {Need("1"),
+            Need("2"),
+            Need("3"),
+            Need("4"),
+            Need("5"),
+            Need("6"),
+            Need<TextLabel>("cur_rank"),
+            Need<ProgressBar>("current"),
+            Need<ScrollBox>("left"),
+            Need("progress"),
+            Need<ButtonBox>("redirect_btn"),
+            Need("right"),
+            Need<TextLabel>("total_rank")};
+}
+
+WidgetNeeds PrefabsUpgradeCellNeeds() { return {Need("state_off"), Need("state_on"), Need("state_on/..")}; }
+
+WidgetNeeds PrefabsUpgradeHeadingNeeds() {
+    return {Need<TextLabel>("level_current"), Need<TextLabel>("level_total"), Need<TextLabel>("subsystem_name")};
+}
+
+WidgetNeeds PrefabsUpgradeTemplateNeeds() {
+    return {Need("default"),
+            Need<TextLabel>("Label"),
+            Need("best_label"),
+            Need<ProgressBar>("card_progress"),
+            Need("cards"),
+            Need("free"),
+            Need<ButtonBox>("get_cards_btn"),
+            Need<TextLabel>("name"),
+            Need("no_upgrade_btn"),
+            Need<TextLabel>("num"),
+            Need("param_1"),
+            Need<TextLabel>("price"),
+            Need("progress"),
+            Need<Picture>("symbol"),
+            Need<ButtonBox>("upgrade_btn"),
+            Need<TextLabel>("upgrade_num"),
+            Need("upgrade_progress"),
+            Need<TextLabel>("upgrade_rank"),
+            Need("upgraded")};
+}
+
+}  // namespace
+
+void LoadUpgradesLayout() {
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/upgrade_template", PrefabsUpgradeTemplateNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/upgrade_heading", PrefabsUpgradeHeadingNeeds());
+    LayoutRegistry::GetInstance().RegisterResourceNeeds("prefabs/upgrade_cell", PrefabsUpgradeCellNeeds());
+    UI::RegisterLayout<UI::UpgradesLayout>("UpgradesLayout", "upgrade/default", UpgradesLayoutNeeds());
+}
 
 }  // namespace quartermile

@@ -15,7 +15,8 @@ protected:
     TouchInputTest() {
         WidgetLoader::GetInstance().ReadDirectory(DefaultContentDirectory() + "/layouts");
         LayoutRegistry& registry = LayoutRegistry::GetInstance();
-        registry.RegisterCreator(LayoutCreator::Of<HostingLayout>("Root", "tech/root_host", LayoutLifetime::Static));
+        registry.RegisterCreator(
+            LayoutCreator::Of<HostingLayout>("Root", "tech/root_host", {}, LayoutLifetime::Static));
         registry.RegisterCreator(LayoutCreator::Of<HostingLayout>("MenuHost", "tech/menu_host"));
         registry.RegisterCreator(LayoutCreator::Of<HostingLayout>("PopUpHost", "tech/popup_host"));
         screens_.Start();

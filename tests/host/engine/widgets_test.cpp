@@ -49,10 +49,29 @@ TEST_F(WidgetsTest, TheDeepSearchTakesTheFirstDescendantInTreeOrder) {
 }
 
 TEST_F(WidgetsDeathTest, MisuseFailsAnAssertionThatNamesTheWidget) {
-    const WidgetPtr root = Build(R"(<Box id="page"><Picture id="icon"/></Box>)");
+    const auto root = std::make_shared<Widget>("page");
+    root->AddChild(std::make_shared<Picture>("icon"));
     EXPECT_DEATH(root->Require("title"), "widgets_test.cpp.*no widget \"title\" in \"page\"");
-    EXPECT_DEATH(root->Find<TextLabel>("icon"), "\"icon\" is a Picture, not a TextLabel\n");
+    EXPECT_DEATH(root->Find<TextLabel>("icon"), "widgets_test.cpp.*\"icon\" is a Picture, not a TextLabel\n");
     EXPECT_DEATH(root->Require("icon")->AddChild(root), "\"page\" cannot contain itself");
+}
+
+TEST_F(WidgetsDeathTest, AWidgetFromAFileSaysWhatItLacksInTheContentsWords) {
+    const WidgetPtr root =
+        Build("<Box id=\"page\">\n  <Box id=\"panel\">\n    <Picture id=\"icon\"/>\n  </Box>\n</Box>");
+    const auto layout = std::make_shared<ScreenLayout>(root);
+    layout->layout_name = "Profile";
+    // The clone of a template says where its template comes from, and which layout it is in once it is in one.
+    const WidgetPtr panel = root->Require("panel")->Clone();
+    root->AddChild(panel);
+    // From the first character on: no source file comes before it.
+    const auto noSource = [](std::string_view message) { return "^" + std::string(message); };
+    EXPECT_DEATH(panel->Require("title"), noSource("test/1.xml:2: the layout \"Profile\" needs a Box \"panel/title\", "
+                                                   "and there is no \"title\" in \"panel\"\n"));
+    EXPECT_DEATH(panel->Require<TextLabel>("icon"),
+                 noSource("test/1.xml:3: the layout \"Profile\" needs a TextLabel \"panel/icon\", not a Picture\n"));
+    EXPECT_DEATH(root->Require("panel")->Clone()->RequireChild("title"),
+                 noSource("test/1.xml:2: the game needs a Box \">title\", and there is no \"title\" in \"panel\"\n"));
 }
 
 TEST_F(WidgetsTest, ACloneIsDeepAndHasNoListeners) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/tutorial/lessons/race_steering.h"
+#include "host/engine/format.h"
 #include "host/engine/frame_clock.h"
 #include "host/services/game.h"
 
@@ -60,6 +61,15 @@ void ExtremeNitroLesson::Update(float dt) {
         case Step::Start:
         case Step::Finish: return;
     }
+}
+
+WidgetNeeds ExtremeNitroLesson::Needs() {
+    WidgetNeeds needs{Need(Format(">%s/continue_btn", PlaceOf(Tip::Start).panel))};
+    for (const TipPlace& place : kTips) {
+        needs.push_back(Need(Format(">%s", place.panel)));
+        if (!place.message.empty()) needs.push_back(Need(Format(">%s/%s", place.panel, place.message)));
+    }
+    return needs;
 }
 
 void ExtremeNitroLesson::HideRaceTips(const TutorialOverlay& overlay) {

@@ -6,6 +6,7 @@
 
 #include "game/tutorial/screen_point.h"
 #include "host/engine/control_scheme.h"
+#include "host/engine/widget_needs.h"
 #include "host/services/race_event.h"
 
 namespace quartermile {
@@ -30,6 +31,9 @@ public:
     ExtremeNitroLesson(TutorialManager& owner, std::string id, std::string_view overlayName, PointLog log);
 
     void Update(float dt) override;
+
+    /// What the lesson looks up in its overlay.
+    static WidgetNeeds Needs();
 
     /// Leaves only the finish tip of an overlay that has just been loaded.
     static void HideRaceTips(const TutorialOverlay& overlay);

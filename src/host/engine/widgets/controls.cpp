@@ -1,5 +1,7 @@
 #include "host/engine/widgets/controls.h"
 
+#include <algorithm>
+
 #include "host/engine/math_helpers.h"
 
 namespace quartermile {
@@ -29,7 +31,10 @@ bool ButtonBox::Draws(const Widget& child) const {
     std::string_view state = kDefaultState;
     if (IsHeld() || switchState_ == ToggleState::On) state = kPressedState;
     if (!IsEnabled()) state = kDisabledState;
-    return id == (FindChild(state) ? state : kDefaultState);
+    // Not `FindChild`: this is no look-up that content must answer, as a missing state falls back to the default.
+    const bool hasState =
+        std::ranges::any_of(GetChildren(), [&](const WidgetPtr& each) { return each->GetId() == state; });
+    return id == (hasState ? state : kDefaultState);
 }
 
 void ButtonBox::OnPressed() { Send<ButtonBoxPressedEvent>(*this); }

@@ -5,8 +5,11 @@
 
 #include "host/engine/assertion.h"
 #include "host/engine/format.h"
+#include "host/engine/host.h"
+#include "host/engine/layout_registry.h"
 #include "host/engine/screen_layout.h"
 #include "host/engine/type_name.h"
+#include "host/engine/widget_needs.h"
 #include "host/engine/widgets/box_layout.h"
 
 namespace quartermile {
@@ -27,7 +30,8 @@ Widget::Widget(const Widget& other)
       color_(other.color_),
       userData_(other.userData_),
       stretchFactor_(other.stretchFactor_),
-      minimumSize_(other.minimumSize_) {}
+      minimumSize_(other.minimumSize_),
+      origin_(other.origin_) {}
 
 Widget::~Widget() {
     for (const WidgetPtr& child : children_) child->Orphan();
@@ -119,12 +123,47 @@ WidgetPtr Widget::FindDirectChild(std::string_view id) const {
     return found == children_.end() ? nullptr : *found;
 }
 
-WidgetPtr Widget::Required(WidgetPtr found, std::string_view id, std::source_location where) const {
-    if (!found) AssertionFailed(Format("there is no widget \"%s\" in \"%s\"", id, id_), where);
-    return found;
+std::string Widget::GetPathInLayout() const {
+    std::vector<const Widget*> line;
+    for (const Widget* widget = this; widget->parent_ && !widget->layout_; widget = widget->parent_) {
+        if (!widget->id_.empty()) line.push_back(widget);
+    }
+    std::string path;
+    for (auto widget = line.rbegin(); widget != line.rend(); ++widget) {
+        if (!path.empty()) path += '/';
+        path += (*widget)->id_;
+    }
+    return path;
+}
+
+std::string Widget::GetLayoutName() const {
+    const Widget* top = this;
+    for (const Widget* widget = this; widget; widget = widget->parent_) {
+        if (widget->layout_ && !widget->layout_->layout_name.empty()) return widget->layout_->layout_name;
+        top = widget;
+    }
+    const LayoutRegistry* registry = Host::IsRunning() ? Host::Current().Find<LayoutRegistry>() : nullptr;
+    return registry ? std::string(registry->GetNameBeingBuilt(*top)) : std::string();
+}
+
+WidgetPtr Widget::Required(WidgetPtr found, std::string_view step, const std::type_info& kind,
+                           std::source_location where) const {
+    if (found) return found;
+    const std::string_view id = step.substr(step.starts_with('>') ? 1 : 0);
+    if (origin_) {
+        const std::string from = GetPathInLayout();
+        ContentFailed(MissingWidget(*this, GetLayoutName(),
+                                    from.empty() ? std::string(step) : from + "/" + std::string(step), id, kind));
+    }
+    AssertionFailed(Format("there is no widget \"%s\" in \"%s\"", id, id_), where);
+}
+
+void Widget::ReportLookUp(const std::type_info& kind) const {
+    if (Host::IsRunning() && Host::Current().onWidgetLookUp) Host::Current().onWidgetLookUp(*this, kind);
 }
 
 void Widget::FailCast(const std::type_info& wanted, std::source_location where) const {
+    if (origin_) ContentFailed(WidgetOfOtherKind(*this, GetLayoutName(), GetPathInLayout(), wanted));
     AssertionFailed(Format("the widget \"%s\" is a %s, not a %s", id_, TypeName(typeid(*this)), TypeName(wanted)),
                     where);
 }

@@ -5,6 +5,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "host/engine/census.h"
@@ -20,6 +21,12 @@ using WidgetPtr = std::shared_ptr<Widget>;
 inline constexpr Vec2 kScreenSize{1280, 720};
 /// This engine measures no text and no picture: whatever has no size of its own gets this one.
 inline constexpr Vec2 kLeafSize{120, 40};
+
+/// Where a widget built from a layout file stands in it.
+struct WidgetOrigin {
+    std::string file;
+    int line = 0;
+};
 
 /// Where `AddChild` puts a widget, relative to the child at the given index.
 enum class InsertMode { Insert, After, Replace };
@@ -56,8 +63,16 @@ public:
     int GetUserData() const { return userData_; }
     void SetUserData(int userData) { userData_ = userData; }
 
-    /// A deep copy that has no parent and no listeners.
+    /// A deep copy that has no parent and no listeners. It comes from where this comes from.
     WidgetPtr Clone() const;
+
+    /// Null for a widget that code built.
+    const WidgetOrigin* GetOrigin() const { return origin_.get(); }
+    void SetOrigin(std::shared_ptr<const WidgetOrigin> origin) { origin_ = std::move(origin); }
+    /// The ids from the root of its layout down to it, joined by "/".
+    std::string GetPathInLayout() const;
+    /// The name of the nearest registered layout that it is in; empty when there is none.
+    std::string GetLayoutName() const;
 
     // The tree
 
@@ -77,8 +92,8 @@ public:
     void RemoveFromParent();
 
     // Look-up. `Find` and `Require` search the descendants and take the first with the id in tree order; the `Child`
-    // forms search the direct children. `Find` answers null for a missing widget, where `Require` fails an
-    // assertion; a widget that is not a `T` fails one in both.
+    // forms search the direct children. `Find` answers null for a missing widget, where `Require` stops the game; a
+    // widget that is not a `T` stops it in both. A widget from a layout file says so in the content's words.
 
     template <class T = Widget>
     std::shared_ptr<T> Find(std::string_view id, std::source_location where = std::source_location::current()) const {
@@ -88,7 +103,7 @@ public:
     template <class T = Widget>
     std::shared_ptr<T> Require(std::string_view id,
                                std::source_location where = std::source_location::current()) const {
-        return Cast<T>(Required(FindDescendant(id), id, where), where);
+        return Cast<T>(Required(FindDescendant(id), id, typeid(T), where), where);
     }
 
     template <class T = Widget>
@@ -100,7 +115,7 @@ public:
     template <class T = Widget>
     std::shared_ptr<T> RequireChild(std::string_view id,
                                     std::source_location where = std::source_location::current()) const {
-        return Cast<T>(Required(FindDirectChild(id), id, where), where);
+        return Cast<T>(Required(FindDirectChild(id), ">" + std::string(id), typeid(T), where), where);
     }
 
     /// The checked downcast; null stays null.
@@ -108,6 +123,7 @@ public:
     static std::shared_ptr<T> Cast(const WidgetPtr& widget,
                                    std::source_location where = std::source_location::current()) {
         std::shared_ptr<T> cast = std::dynamic_pointer_cast<T>(widget);
+        if (widget && widget->origin_) widget->ReportLookUp(typeid(T));
         if (widget && !cast) widget->FailCast(typeid(T), where);
         return cast;
     }
@@ -157,7 +173,9 @@ private:
     void SetParent(Widget* parent);
     WidgetPtr FindDescendant(std::string_view id) const;
     WidgetPtr FindDirectChild(std::string_view id) const;
-    WidgetPtr Required(WidgetPtr found, std::string_view id, std::source_location where) const;
+    WidgetPtr Required(WidgetPtr found, std::string_view step, const std::type_info& kind,
+                       std::source_location where) const;
+    void ReportLookUp(const std::type_info& kind) const;
     [[noreturn]] void FailCast(const std::type_info& wanted, std::source_location where) const;
 
     std::string id_;
@@ -174,6 +192,7 @@ private:
     Widget* parent_ = nullptr;
     ScreenLayout* layout_ = nullptr;
     std::vector<WidgetPtr> children_;
+    std::shared_ptr<const WidgetOrigin> origin_;
     Census::Entry censusEntry_{Census::Kind::Widget};
 };
 

@@ -129,17 +129,33 @@ private:
     void ShowTip(std::string_view tip, bool visible) const { overlay_->Require(tip)->SetVisible(visible); }
 };
 
+WidgetNeeds ShiftingPhaseTutorialLayoutNeeds() {
+    return {Need("2"),          Need("acceleration_start"),     Need("messages_templates"),
+            Need("tacho_zone"), Need("tacho_zone_dont_forget"), Need("tacho_zone_red")};
+}
+
+WidgetNeeds StartingPhaseTutorialLayoutNeeds() {
+    return {Need("acceleration"),         Need("acceleration_green"), Need("acceleration_red_high"),
+            Need("acceleration_red_low"), Need("continue_btn"),       Need("final")};
+}
+
+WidgetNeeds UpgradesTutorialLayoutNeeds() {
+    return {Need("Sensor"), Need("check_nitro"), Need("chest_for_free"), Need("enough_details"), Need("trails_shop")};
+}
+
 }  // namespace
 
 void LoadFtueStep1() {
-    UI::RegisterLayout<HostingLayout>("StartingPhaseTutorialLayout", StartingLesson::kResource);
+    UI::RegisterLayout<HostingLayout>("StartingPhaseTutorialLayout", StartingLesson::kResource,
+                                      StartingPhaseTutorialLayoutNeeds());
     TutorialPointFactory::Register<StartingPhaseTutorialPoint>(
         "StartingPhaseTutorialPoint", RacePointSetup{.overlay = "StartingPhaseTutorialLayout",
                                                      .next = "ShiftingPhaseTutorialPoint",
                                                      .log = PointLog::Tagged("[TUTORIAL][STEP 1]"),
                                                      .allowsBackKey = Build().VERSION_HAS_CHEATS});
 
-    UI::RegisterLayout<HostingLayout>("ShiftingPhaseTutorialLayout", ShiftingLesson::kResource);
+    UI::RegisterLayout<HostingLayout>("ShiftingPhaseTutorialLayout", ShiftingLesson::kResource,
+                                      ShiftingPhaseTutorialLayoutNeeds());
     TutorialPointFactory::Register<ShiftingPhaseTutorialPoint>(
         "ShiftingPhaseTutorialPoint", RacePointSetup{.overlay = "ShiftingPhaseTutorialLayout",
                                                      .next = "RaceResultTutorialPoint",
@@ -150,7 +166,7 @@ void LoadFtueStep1() {
     UI::RegisterLayout<TutorialLayout>("GachaTutorialLayout", "tutorial/state_3");
     TutorialPointFactory::Register<GachaTutorialPoint>("GachaTutorialPoint", "UpgradesTutorialPoint");
 
-    UI::RegisterLayout<TutorialLayout>("UpgradesTutorialLayout", "tutorial/state_5");
+    UI::RegisterLayout<TutorialLayout>("UpgradesTutorialLayout", "tutorial/state_5", UpgradesTutorialLayoutNeeds());
     TutorialPointFactory::Register<UpgradesTutorialPoint>("UpgradesTutorialPoint", DoneKey::kBasicStep,
                                                           "CareerStep2FtueTutorialPoint");
 }

@@ -113,23 +113,32 @@ private:
     TaskGroup tasks_;
 };
 
+WidgetNeeds CareerStep2FtueTutorialLayoutNeeds() { return {Need("1"), Need("2"), Need("3")}; }
+
+WidgetNeeds GamePlayStep2FtueTutorialLayoutNeeds() { return {Need("nitro"), Need("nitro_2")}; }
+
+WidgetNeeds RaceResultStep2FtueTutorialLayoutNeeds() { return {Need("bad_shift"), Need("bad_start")}; }
+
 }  // namespace
 
 void LoadFtueStep2() {
     using CareerOverlay = CareerMessageLayout<1>;
-    UI::RegisterLayout<CareerOverlay>("CareerStep2FtueTutorialLayout", CareerOverlay::kResource);
+    UI::RegisterLayout<CareerOverlay>("CareerStep2FtueTutorialLayout", CareerOverlay::kResource,
+                                      CareerStep2FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<CareerPoint>("CareerStep2FtueTutorialPoint",
                                                 CareerPoint::Setup{.stepKey = DoneKey::kNitroStep,
                                                                    .overlay = "CareerStep2FtueTutorialLayout",
                                                                    .next = "GamePlayStep2FtueTutorialPoint"});
 
-    UI::RegisterLayout<NitroHintsLayout>("GamePlayStep2FtueTutorialLayout", NitroHintsLayout::kResource);
+    UI::RegisterLayout<NitroHintsLayout>("GamePlayStep2FtueTutorialLayout", NitroHintsLayout::kResource,
+                                         GamePlayStep2FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<GamePlayStep2FtueTutorialPoint>(
         "GamePlayStep2FtueTutorialPoint", RacePointSetup{.overlay = "GamePlayStep2FtueTutorialLayout",
                                                          .next = "RaceResultStep2FtueTutorialPoint",
                                                          .log = PointLog::Tagged("[TUTORIAL][STEP 2]")});
 
-    UI::RegisterLayout<MistakeLayout>("RaceResultStep2FtueTutorialLayout", MistakeLayout::kResource);
+    UI::RegisterLayout<MistakeLayout>("RaceResultStep2FtueTutorialLayout", MistakeLayout::kResource,
+                                      RaceResultStep2FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<RaceResultStep2FtueTutorialPoint>(
         "RaceResultStep2FtueTutorialPoint", RetryResultPoint::Setup{.lossOverlay = "RaceResultStep2FtueTutorialLayout",
                                                                     .racePoint = "GamePlayStep2FtueTutorialPoint",

@@ -20,11 +20,18 @@ private:
     void OnDestroy() override { EnableInterruptions(); }
 };
 
+WidgetNeeds CareerStep3FtueTutorialLayoutNeeds() { return {Need("1"), Need("2"), Need("3")}; }
+
+WidgetNeeds RaceResultStep3FtueTutorialLayoutNeeds() {
+    return {Need("bad_shift"), Need("bad_start"), Need("restart_btn")};
+}
+
 }  // namespace
 
 void LoadFtueStep3() {
     using CareerOverlay = CareerMessageLayout<2>;
-    UI::RegisterLayout<CareerOverlay>("CareerStep3FtueTutorialLayout", CareerOverlay::kResource);
+    UI::RegisterLayout<CareerOverlay>("CareerStep3FtueTutorialLayout", CareerOverlay::kResource,
+                                      CareerStep3FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<CareerPoint>("CareerStep3FtueTutorialPoint",
                                                 CareerPoint::Setup{.stepKey = DoneKey::kEnsurePlayersKnowledgeStep,
                                                                    .overlay = "CareerStep3FtueTutorialLayout",
@@ -33,7 +40,8 @@ void LoadFtueStep3() {
     TutorialPointFactory::Register<RacePoint>("GamePlayStep3FtueTutorialPoint",
                                               RacePointSetup{.next = "RaceResultStep3FtueTutorialPoint"});
 
-    UI::RegisterLayout<MistakeLayout>("RaceResultStep3FtueTutorialLayout", MistakeLayout::kResource);
+    UI::RegisterLayout<MistakeLayout>("RaceResultStep3FtueTutorialLayout", MistakeLayout::kResource,
+                                      RaceResultStep3FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<RetryResultPoint>(
         "RaceResultStep3FtueTutorialPoint", RetryResultPoint::Setup{.lossOverlay = "RaceResultStep3FtueTutorialLayout",
                                                                     .racePoint = "GamePlayStep3FtueTutorialPoint",

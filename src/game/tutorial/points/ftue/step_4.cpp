@@ -231,10 +231,25 @@ private:
     }
 };
 
+WidgetNeeds CareerStep4FtueTutorialLayoutNeeds() {
+    return {Need("2"), Need("boss_start"), Need("continue_btn"), Need("girl_start"), Need("messages_templates")};
+}
+
+WidgetNeeds GarageStep4FtueTutorialLayoutNeeds() {
+    return {Need("Sensor"), Need("continue_btn"), Need("garage_entry"), Need("garage_first_bike")};
+}
+
+WidgetNeeds LoseRaceResultStep4FtueTutorialLayoutNeeds() { return {Need("bad_shift"), Need("bad_start")}; }
+
+WidgetNeeds WinRaceResultStep4FtueTutorialLayoutNeeds() {
+    return {Need("1"), Need("boss_start"), Need("continue_btn"), Need("girl_start"), Need("messages_templates")};
+}
+
 }  // namespace
 
 void LoadFtueStep4() {
-    UI::RegisterLayout<BossLayout<false>>("CareerStep4FtueTutorialLayout", "tutorial/state_13");
+    UI::RegisterLayout<BossLayout<false>>("CareerStep4FtueTutorialLayout", "tutorial/state_13",
+                                          CareerStep4FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<CareerStep4FtueTutorialPoint>(
         "CareerStep4FtueTutorialPoint", CareerPoint::Setup{.stepKey = DoneKey::kBossAndBikePurchasingStep,
                                                            .overlay = "CareerStep4FtueTutorialLayout",
@@ -244,8 +259,10 @@ void LoadFtueStep4() {
         "GamePlayStep4FtueTutorialPoint",
         RacePointSetup{.next = "RaceResultStep4FtueTutorialPoint", .log = PointLog::Silent()});
 
-    UI::RegisterLayout<MistakeLayout>("LoseRaceResultStep4FtueTutorialLayout", MistakeLayout::kResource);
-    UI::RegisterLayout<BossLayout<true>>("WinRaceResultStep4FtueTutorialLayout", "tutorial/state_13");
+    UI::RegisterLayout<MistakeLayout>("LoseRaceResultStep4FtueTutorialLayout", MistakeLayout::kResource,
+                                      LoseRaceResultStep4FtueTutorialLayoutNeeds());
+    UI::RegisterLayout<BossLayout<true>>("WinRaceResultStep4FtueTutorialLayout", "tutorial/state_13",
+                                         WinRaceResultStep4FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<RaceResultStep4FtueTutorialPoint>(
         "RaceResultStep4FtueTutorialPoint",
         RetryResultPoint::Setup{.lossOverlay = "LoseRaceResultStep4FtueTutorialLayout",
@@ -255,7 +272,8 @@ void LoadFtueStep4() {
     TutorialPointFactory::Register<BlueprintPopUpStep4FtueTutorialPoint>("BlueprintPopUpStep4FtueTutorialPoint");
     TutorialPointFactory::Register<BikeUnlockPopUpStep4FtueTutorialPoint>("BikeUnlockPopUpStep4FtueTutorialPoint");
 
-    UI::RegisterLayout<GarageStep4FtueTutorialLayout>("GarageStep4FtueTutorialLayout", "tutorial/state_4");
+    UI::RegisterLayout<GarageStep4FtueTutorialLayout>("GarageStep4FtueTutorialLayout", "tutorial/state_4",
+                                                      GarageStep4FtueTutorialLayoutNeeds());
     TutorialPointFactory::Register<GarageStep4FtueTutorialPoint>("GarageStep4FtueTutorialPoint");
 }
 

@@ -7,13 +7,29 @@
 
 namespace quartermile {
 
+namespace {
+
+WidgetNeeds RecollectionShiftingPhaseTutorialLayoutNeeds() {
+    return {Need("2"),          Need("acceleration_start"),     Need("messages_templates"),
+            Need("tacho_zone"), Need("tacho_zone_dont_forget"), Need("tacho_zone_red")};
+}
+
+WidgetNeeds RecollectionStartingPhaseTutorialLayoutNeeds() {
+    return {Need("acceleration"),         Need("acceleration_green"), Need("acceleration_red_high"),
+            Need("acceleration_red_low"), Need("continue_btn"),       Need("final")};
+}
+
+}  // namespace
+
 void LoadBasicReplay() {
-    UI::RegisterLayout<HostingLayout>("RecollectionStartingPhaseTutorialLayout", StartingLesson::kResource);
+    UI::RegisterLayout<HostingLayout>("RecollectionStartingPhaseTutorialLayout", StartingLesson::kResource,
+                                      RecollectionStartingPhaseTutorialLayoutNeeds());
     TutorialPointFactory::Register<Replayed<StartingLesson>>(
         "RecollectionStartingPhaseTutorialPoint",
         ReplaySetup("RecollectionStartingPhaseTutorialLayout", "RecollectionShiftingPhaseTutorialPoint"));
 
-    UI::RegisterLayout<HostingLayout>("RecollectionShiftingPhaseTutorialLayout", ShiftingLesson::kResource);
+    UI::RegisterLayout<HostingLayout>("RecollectionShiftingPhaseTutorialLayout", ShiftingLesson::kResource,
+                                      RecollectionShiftingPhaseTutorialLayoutNeeds());
     TutorialPointFactory::Register<Replayed<ShiftingLesson>>(
         "RecollectionShiftingPhaseTutorialPoint",
         ReplaySetup("RecollectionShiftingPhaseTutorialLayout", "RecollectionRaceResultTutorialPoint"));

@@ -74,7 +74,7 @@ private:
 }  // namespace
 
 void LoadExtremeNitroReplay() {
-    UI::RegisterLayout<HostingLayout>(kOverlay, ExtremeNitroLesson::kResource);
+    UI::RegisterLayout<HostingLayout>(kOverlay, ExtremeNitroLesson::kResource, ExtremeNitroLesson::Needs());
     TutorialPointFactory::Register<RecollectionExtremeNitroTutorialPoint>("RecollectionExtremeNitroTutorialPoint",
                                                                           kOverlay, PointLog::Silent());
     TutorialPointFactory::Register<RecollectionExtremeNitroFinishTutorialPoint>(kFinishPoint);

@@ -39,16 +39,24 @@ private:
     }
 };
 
+WidgetNeeds RecollectionRaceResultNitroTutorialLayoutNeeds() {
+    return {Need("bad_shift"), Need("bad_start"), Need("ok_btn")};
+}
+
+WidgetNeeds RecollectionShiftingRaceLayoutNeeds() { return {Need("nitro"), Need("nitro_2")}; }
+
 }  // namespace
 
 void LoadNitroReplay() {
-    UI::RegisterLayout<NitroHintsLayout>("RecollectionShiftingRaceLayout", NitroHintsLayout::kResource);
+    UI::RegisterLayout<NitroHintsLayout>("RecollectionShiftingRaceLayout", NitroHintsLayout::kResource,
+                                         RecollectionShiftingRaceLayoutNeeds());
     TutorialPointFactory::Register<Replayed<NitroLesson>>(
         "RecollectionShiftingRacePoint",
         ReplaySetup("RecollectionShiftingRaceLayout", "RecollectionRaceResultNitroTutorialPoint"));
 
     UI::RegisterLayout<RecollectionRaceResultNitroTutorialLayout>("RecollectionRaceResultNitroTutorialLayout",
-                                                                  "popups/mistake_1");
+                                                                  "popups/mistake_1",
+                                                                  RecollectionRaceResultNitroTutorialLayoutNeeds());
     TutorialPointFactory::Register<RecollectionRaceResultNitroTutorialPoint>(
         "RecollectionRaceResultNitroTutorialPoint");
 }

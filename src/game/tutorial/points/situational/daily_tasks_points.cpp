@@ -109,13 +109,13 @@ public:
 
 void LoadDailyTasksMainInfoPoint() {
     using Overlay = MessageLayout<SharedMessage::DailyTasks>;
-    UI::RegisterLayout<Overlay>(kMainInfoOverlay, Overlay::kResource);
+    UI::RegisterLayout<Overlay>(kMainInfoOverlay, Overlay::kResource, SharedMessageNeeds());
     TutorialPointFactory::Register<DailyTasksMainInfoTutorialPoint>("DailyTasksMainInfoTutorialPoint");
 }
 
 void LoadDailyTasksComboPoint() {
     using Overlay = MessageLayout<SharedMessage::DailyCombo>;
-    UI::RegisterLayout<Overlay>(kComboOverlay, Overlay::kResource);
+    UI::RegisterLayout<Overlay>(kComboOverlay, Overlay::kResource, SharedMessageNeeds());
     TutorialPointFactory::Register<DailyTasksComboTutorialPoint>(kComboPoint);
 }
 

@@ -84,7 +84,8 @@ private:
 }  // namespace
 
 void LoadExtremeNitroPoint() {
-    UI::RegisterLayout<HostingLayout>("ExtremeNitroTutorialLayout", ExtremeNitroLesson::kResource);
+    UI::RegisterLayout<HostingLayout>("ExtremeNitroTutorialLayout", ExtremeNitroLesson::kResource,
+                                      ExtremeNitroLesson::Needs());
     TutorialPointFactory::Register<ExtremeNitroTutorialPoint>("ExtremeNitroTutorialPoint", "ExtremeNitroTutorialLayout",
                                                               PointLog::Tagged("[TUTORIAL][EXTREME NITRO]"));
 }

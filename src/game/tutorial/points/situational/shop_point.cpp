@@ -217,7 +217,7 @@ private:
 void LoadShopPoint() {
     using RewardOverlay = MessageLayout<SharedMessage::FreeBox>;
     UI::RegisterLayout<TutorialLayout>("ShopTutorialLayout", "tutorial/state_5");
-    UI::RegisterLayout<RewardOverlay>("ShopTutorialRewardLayout", RewardOverlay::kResource);
+    UI::RegisterLayout<RewardOverlay>("ShopTutorialRewardLayout", RewardOverlay::kResource, SharedMessageNeeds());
     TutorialPointFactory::Register<ShopTutorialPoint>("ShopTutorialPoint");
 }
 

@@ -108,10 +108,13 @@ private:
     ListenerGroup awaitedDetach_;
 };
 
+WidgetNeeds SideJobTutorialLayoutNeeds() { return {Need<TextLabel>("TextArea")}; }
+
 }  // namespace
 
 void LoadSideJobPoint() {
-    UI::RegisterLayout<SideJobTutorialLayout>("SideJobTutorialLayout", "tutorial/state_17");
+    UI::RegisterLayout<SideJobTutorialLayout>("SideJobTutorialLayout", "tutorial/state_17",
+                                              SideJobTutorialLayoutNeeds());
     TutorialPointFactory::Register<SideJobTutorialPoint>("SideJobTutorialPoint");
 }
 

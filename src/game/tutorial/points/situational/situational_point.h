@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/tutorial/overlay.h"
+#include "host/engine/widget_needs.h"
 #include "host/services/situation_flags.h"
 #include "host/services/tutorial_point.h"
 
@@ -44,6 +45,8 @@ enum class SharedMessage { Helmets = 1, Trails = 2, DailyTasks = 4, DailyCombo =
 
 /// Hides all of them but `shown`.
 void ShowOnlyMessage(const Widget& overlayRoot, SharedMessage shown);
+/// What `ShowOnlyMessage` looks up, from the overlay\'s root.
+WidgetNeeds SharedMessageNeeds();
 
 /// An overlay of one message and a "continue_btn".
 template <SharedMessage kShown>

@@ -117,10 +117,13 @@ private:
     ListenerGroup awaitedDetach_;
 };
 
+WidgetNeeds StarTasksTutorialLayoutNeeds() { return {Need("1"), Need("2"), Need("3"), Need<TextLabel>("TextArea")}; }
+
 }  // namespace
 
 void LoadStarTasksPoint() {
-    UI::RegisterLayout<StarTasksTutorialLayout>("StarTasksTutorialLayout", "tutorial/state_12");
+    UI::RegisterLayout<StarTasksTutorialLayout>("StarTasksTutorialLayout", "tutorial/state_12",
+                                                StarTasksTutorialLayoutNeeds());
     TutorialPointFactory::Register<StarTasksTutorialPoint>("StarTasksTutorialPoint");
 }
 

@@ -75,13 +75,13 @@ public:
 
 void LoadVanityHelmetsPoint() {
     using Overlay = MessageLayout<SharedMessage::Helmets>;
-    UI::RegisterLayout<Overlay>(kHelmets.overlay, Overlay::kResource);
+    UI::RegisterLayout<Overlay>(kHelmets.overlay, Overlay::kResource, SharedMessageNeeds());
     TutorialPointFactory::Register<VanityHelmetsTutorialPoint>("VanityHelmetsTutorialPoint", kHelmets);
 }
 
 void LoadVanityTrailsPoint() {
     using Overlay = MessageLayout<SharedMessage::Trails>;
-    UI::RegisterLayout<Overlay>(kTrails.overlay, Overlay::kResource);
+    UI::RegisterLayout<Overlay>(kTrails.overlay, Overlay::kResource, SharedMessageNeeds());
     TutorialPointFactory::Register<VanityPoint>("VanityTrailsTutorialPoint", kTrails);
 }
 

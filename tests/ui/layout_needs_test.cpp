@@ -1,0 +1,84 @@
+#include "host/engine/content_error.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace quartermile {
+namespace {
+
+using testing::EndsWith;
+
+/// Layouts that lack what the code binds, on the real stand-in.
+class LayoutNeedsTest : public GameTest {
+protected:
+    LayoutNeedsTest() {
+        content_.CopyShippedContent();
+        options_.contentDirectory = content_.GetPath();
+    }
+
+    /// Why the game does not start in `edition` while `text` in `file` of the layouts is `replacement`.
+    std::string StartErrorWith(Edition edition, const std::string& file, std::string_view text,
+                               std::string_view replacement) {
+        const std::string path = "layouts/" + file;
+        const std::string before = content_.Read(path);
+        std::string changed = before;
+        EXPECT_NE(changed.find(text), std::string::npos) << file;
+        changed.replace(changed.find(text), text.size(), replacement);
+        content_.Write(path, changed);
+        std::string error = "the game started";
+        try {
+            Start(edition);
+        } catch (const ContentError& caught) {
+            error = caught.what();
+        }
+        content_.Write(path, before);
+        return error;
+    }
+
+    std::string Layouts() const { return (content_.GetPath() / "layouts/").string(); }
+
+    TemporaryFolder content_;
+};
+
+TEST_F(LayoutNeedsTest, AMissingWidgetOrOneOfAnotherKindStopsTheStartInTheContentsWords) {
+    const struct {
+        std::string file, text, replacement, error;
+    } cases[] = {
+        {"lobby/adverts.xml", R"(<TextLabel id="timer"/>)", "",
+         R"(lobby/default.xml:1: the layout "Lobby" needs a TextLabel "timer", and there is no "timer" in "lobby")"},
+        {"lobby/adverts.xml", R"(<TextLabel id="timer"/>)", R"(<Picture id="timer"/>)",
+         R"(lobby/adverts.xml:15: the layout "Lobby" needs a TextLabel "timer", not a Picture)"},
+        {"lobby/adverts.xml", R"(<RowBox id="asc">)", R"(<RowBox id="desc">)",
+         R"(lobby/adverts.xml:8: the layout "Lobby" needs a Box "deals/asc", and there is no "asc" in "deals")"},
+        // A prefab that code loads by its path.
+        {"prefabs/card_count.xml", R"(<TextLabel id="number"/>)", "",
+         R"(prefabs/card_normal.xml:1: the layout "prefabs/card_normal" needs a TextLabel "number", and there is)"
+         R"( no "number" in "card_normal")"},
+    };
+    for (const auto& [file, text, replacement, error] : cases) {
+        EXPECT_EQ(StartErrorWith(Edition::Freemium, file, text, replacement), Layouts() + error) << file;
+    }
+}
+
+TEST_F(LayoutNeedsTest, EachEditionChecksWhatItsOwnLayoutsBind) {
+    // The freemium lobby badges the multiplayer button; the premium lobby is another file and has none.
+    const std::string multiplayer = R"(id="multiplayer_btn")";
+    EXPECT_THAT(
+        StartErrorWith(Edition::Freemium, "lobby/default.xml", multiplayer, R"(id="multiplayer")"),
+        EndsWith(R"(needs a Box "multiplayer_btn/promo_corner", and there is no "multiplayer_btn" in "lobby")"));
+    EXPECT_EQ(StartErrorWith(Edition::Premium, "lobby/default.xml", multiplayer, R"(id="multiplayer")"),
+              "the game started");
+    // The premium lobby alone offers to download the rest of the game.
+    const std::string download = R"(id="download_btn")";
+    EXPECT_THAT(StartErrorWith(Edition::Premium, "lobby_pre/default.xml", download, R"(id="download")"),
+                EndsWith(R"(needs a ButtonBox "download_btn", and there is no "download_btn" in "lobby")"));
+    EXPECT_EQ(StartErrorWith(Edition::Freemium, "lobby_pre/default.xml", download, R"(id="download")"),
+              "the game started");
+    // A layout that only one edition registers.
+    EXPECT_EQ(StartErrorWith(Edition::Freemium, "daily_tasks/default.xml", R"(id="time_left")", ""),
+              Layouts() + R"(daily_tasks/default.xml:1: the layout "DailyTasks" needs a TextLabel "time_left", )"
+                          R"(and there is no "time_left" in "daily_tasks")");
+    EXPECT_EQ(StartErrorWith(Edition::Premium, "daily_tasks/default.xml", R"(id="time_left")", ""), "the game started");
+}
+
+}  // namespace
+}  // namespace quartermile
