@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -38,7 +39,9 @@ struct Counter final : SaveSection {
 
 /// One run of a game that has three numbers to save.
 struct SmallGame {
-    explicit SmallGame(const TemporaryFolder& folder) : world{SaveStorage::InFolder(folder.GetPath())} {
+    explicit SmallGame(const TemporaryFolder& folder) : SmallGame(SaveStorage::InFolder(folder.GetPath())) {}
+
+    explicit SmallGame(std::unique_ptr<SaveStorage> storage) : world{std::move(storage)} {
         saves.Add("coins", coins);
         saves.Add("cards", cards);
         saves.Add("lessons", lessons, SavePolicy::Always);
@@ -126,6 +129,37 @@ TEST_F(SaveManagerTest, WithNoGoodSaveBeforeItEveryStartIsRefusedAndNothingIsTou
             EXPECT_EQ(folder_.Read(kSaveName), damage.bytes);
         }
     }
+}
+
+/// A folder in which another game plays after this one has chosen its save, and before this one holds the folder.
+class PlayedInMeanwhile final : public SaveStorage {
+public:
+    PlayedInMeanwhile(const TemporaryFolder& folder, std::function<void()> otherGame)
+        : folder_(InFolderOnceHeld(folder.GetPath())), otherGame_(std::move(otherGame)) {}
+
+    std::optional<std::string> Read(std::string_view name) const override { return folder_->Read(name); }
+    void Write(std::string_view name, std::string_view bytes) override { folder_->Write(name, bytes); }
+    void Rename(std::string_view from, std::string_view to) override { folder_->Rename(from, to); }
+    std::string Describe(std::string_view name) const override { return folder_->Describe(name); }
+    bool IsHeld() const override { return folder_->IsHeld(); }
+
+    std::optional<std::string> Hold() override {
+        otherGame_();
+        return folder_->Hold();
+    }
+
+private:
+    std::unique_ptr<SaveStorage> folder_;
+    std::function<void()> otherGame_;
+};
+
+TEST_F(SaveManagerTest, TheSaveIsChosenAgainOnceTheFolderIsHeld) {
+    SaveTwice();
+    const auto startWhile = [&](const std::function<void()>& otherGame) {
+        return SmallGame(std::make_unique<PlayedInMeanwhile>(folder_, otherGame)).coins.value;
+    };
+    EXPECT_EQ(startWhile([&] { SmallGame(folder_).SaveCoins(5); }), 5) << "what the other game saved is not lost";
+    EXPECT_EQ(startWhile([&] { fs::remove(PathOf(kSaveName)); }), 2) << "a save gone meanwhile leaves the one before";
 }
 
 TEST_F(SaveManagerTest, AMissingSaveFallsBackAndADamagedBackupIsNotOverwritten) {
