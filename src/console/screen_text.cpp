@@ -524,7 +524,7 @@ std::string DescribeScreen(std::size_t columns) {
     std::size_t width = 0;
     for (const Suggestion& suggestion : suggestions) width = std::max(width, suggestion.command.size());
     for (const auto& [command, caption] : suggestions) {
-        out += Hanging(Format("    %s%s", command, std::string(width + 2 - command.size(), ' ')), caption, columns);
+        out += Fitted(Format("    %s%s%s", command, std::string(width + 2 - command.size(), ' '), caption), columns);
     }
     return out;
 }

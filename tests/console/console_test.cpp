@@ -466,11 +466,14 @@ TEST_F(ConsoleTest, ATablesBrokenLinesHangUnderItsSecondColumnWhereThatLeavesThe
          "\ndrive [well|badly]                ride the race to the\n"
          "                                  finish, or until a lesson\n"},
         {45, "\ndrive [well|badly]                ride the\nrace to the finish, or until a lesson waits\n"},
+        // The taps listed under the screen, a table too.
+        {45, "\n    tap top_bar_garage_btn  Garage Orvane\n                            Pipit 250 100\n"},
+        {36, "\n    tap leaderboard_btn\n    Leaderboard\n"},
     };
     for (const auto& [columns, lines] : cases) {
         std::istringstream input("help\n");
         out_.str("");
-        Console(*driver_, out_, errors_, false, [=] { return columns; }).RunInput(input, false);
+        Console(*driver_, out_, errors_, true, [=] { return columns; }).RunInput(input, false);
         EXPECT_THAT(out_.str(), HasSubstr(lines)) << columns;
         std::istringstream told(out_.str());
         for (std::string line; std::getline(told, line);) EXPECT_LE(line.size(), columns) << line;
