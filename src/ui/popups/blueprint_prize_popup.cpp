@@ -109,19 +109,8 @@ private:
 };
 
 WidgetNeeds BlueprintPrizePopUpNeeds() {
-    return {Need("Sensor"),
-            Need<TextLabel>("TextArea"),
-            Need("asc"),
-            Need("bp_info"),
-            Need<TransformBox>("bp_info/quantity"),
-            Need("card"),
-            Need("dlc_content"),
-            Need<ButtonBox>("forward_btn"),
-            Need<ButtonBox>("garage_btn"),
-            Need("prize_template"),
-            Need<ScrollBox>("prizes_scroll"),
-            Need("promo_corner"),
-            Need("reveal_particle")};
+    return Joined({PrizeLinePopUp::Needs(),
+                   {Need<TextLabel>("TextArea"), Need<TransformBox>("bp_info/quantity"), Need("promo_corner")}});
 }
 
 }  // namespace

@@ -95,19 +95,7 @@ private:
     std::vector<TaskPtr> animQueueParts_;
 };
 
-WidgetNeeds ChestPrizePopUpNeeds() {
-    return {Need("Sensor"),
-            Need("asc"),
-            Need("bp_info"),
-            Need("card"),
-            Need("dlc_content"),
-            Need<ButtonBox>("forward_btn"),
-            Need<ButtonBox>("garage_btn"),
-            Need("prize_template"),
-            Need<ScrollBox>("prizes_scroll"),
-            Need("reveal_particle"),
-            Need("v")};
-}
+WidgetNeeds ChestPrizePopUpNeeds() { return Joined({PrizeLinePopUp::Needs(), {Need("v")}}); }
 
 WidgetNeeds PopupsOpenBoxPrizeLineNeeds() { return {Need<TextLabel>("bp_quantity"), Need<TextLabel>("quantity")}; }
 

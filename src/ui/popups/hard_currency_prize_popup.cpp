@@ -35,24 +35,11 @@ private:
     }
 };
 
-WidgetNeeds HardCurrencyPrizePopUpNeeds() {
-    return {Need("Sensor"),
-            Need("asc"),
-            Need("bp_info"),
-            Need("card"),
-            Need("dlc_content"),
-            Need<ButtonBox>("forward_btn"),
-            Need<ButtonBox>("garage_btn"),
-            Need("prize_template"),
-            Need<ScrollBox>("prizes_scroll"),
-            Need("reveal_particle")};
-}
-
 }  // namespace
 
 void LoadHardCurrencyPrizePopUp() {
     UI::RegisterLayout<HardCurrencyPrizePopUp>("HardCurrencyPrizePopUp", PrizeLinePopUp::kLayoutPath,
-                                               HardCurrencyPrizePopUpNeeds());
+                                               PrizeLinePopUp::Needs());
 }
 
 }  // namespace quartermile

@@ -93,4 +93,17 @@ Reward PrizeLinePopUp::RequireRaceReward(Reward::Type type) {
     return *item;
 }
 
+WidgetNeeds PrizeLinePopUp::Needs() {
+    return {Need("Sensor"),
+            Need("asc"),
+            Need("bp_info"),
+            Need("card"),
+            Need("dlc_content"),
+            Need<ButtonBox>("forward_btn"),
+            Need<ButtonBox>("garage_btn"),
+            Need("prize_template"),
+            Need<ScrollBox>("prizes_scroll"),
+            Need("reveal_particle")};
+}
+
 }  // namespace quartermile

@@ -6,6 +6,7 @@
 
 #include "host/engine/device_key.h"
 #include "host/engine/screen_layout.h"
+#include "host/engine/widget_needs.h"
 #include "host/engine/widgets.h"
 #include "host/services/reward.h"
 
@@ -21,6 +22,9 @@ public:
     static constexpr const char* kLayoutPath = "popups/open_box_prize_line";
 
     explicit PrizeLinePopUp(WidgetPtr root);
+
+    /// What every popup of the kind looks up in the layout; each adds its own.
+    static WidgetNeeds Needs();
 
     /// Empties the line, then runs `InitItems` and `Subscribe`.
     void DidLoad() override;

@@ -21,24 +21,11 @@ private:
     void InitItems() override { tasks_.Start(MakeCardReveal(RequireRaceReward(Reward::Type::UpgradeCard).card)); }
 };
 
-WidgetNeeds UpgradeCardPrizePopUpNeeds() {
-    return {Need("Sensor"),
-            Need("asc"),
-            Need("bp_info"),
-            Need("card"),
-            Need("dlc_content"),
-            Need<ButtonBox>("forward_btn"),
-            Need<ButtonBox>("garage_btn"),
-            Need("prize_template"),
-            Need<ScrollBox>("prizes_scroll"),
-            Need("reveal_particle")};
-}
-
 }  // namespace
 
 void LoadUpgradeCardPrizePopUp() {
     UI::RegisterLayout<UpgradeCardPrizePopUp>("UpgradeCardPrizePopUp", PrizeLinePopUp::kLayoutPath,
-                                              UpgradeCardPrizePopUpNeeds());
+                                              PrizeLinePopUp::Needs());
 }
 
 }  // namespace quartermile
