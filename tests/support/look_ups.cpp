@@ -37,7 +37,8 @@ std::string NeedPath(const Widget& widget, const Widget& root) {
         std::string path;
         for (std::size_t at = first; at < ids.size() && found; ++at) {
             found = FindFirst(*found, ids[at]);
-            path += (path.empty() ? "" : "/") + ids[at];
+            if (!path.empty()) path += '/';
+            path += ids[at];
         }
         if (found == &widget) return path;
     }
@@ -46,7 +47,10 @@ std::string NeedPath(const Widget& widget, const Widget& root) {
         const std::string path = child->GetId().empty() ? "!" : NeedPath(*child, root);
         if (!path.starts_with('!')) return path + "/..";
     }
-    return widget.GetParent() ? "!" + widget.GetPathInLayout() : "";
+    if (!widget.GetParent()) return "";
+    std::string unreachable = "!";
+    unreachable += widget.GetPathInLayout();
+    return unreachable;
 }
 
 std::string ResourceOf(const std::string& file) {
@@ -89,8 +93,12 @@ std::function<void(const Widget&, const std::type_info&)> UncheckedLookUps::Hook
         if (WasChecked(found, kind)) return;
         const auto [owner, path] = NeedOf(found);
         std::string& wanted = unchecked_[owner][path];
-        if (wanted.empty() || kind != typeid(Widget)) wanted = kind == typeid(Widget) ? "" : ElementName(kind);
-        if (wanted.empty()) wanted = " ";
+        // A kind that a look-up names wins over none, which " " stands for.
+        if (kind != typeid(Widget)) {
+            wanted = ElementName(kind);
+        } else if (wanted.empty()) {
+            wanted += ' ';
+        }
     };
 }
 

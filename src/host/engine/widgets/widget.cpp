@@ -146,14 +146,15 @@ std::string Widget::GetLayoutName() const {
     return registry ? std::string(registry->GetNameBeingBuilt(*top)) : std::string();
 }
 
-WidgetPtr Widget::Required(WidgetPtr found, std::string_view step, const std::type_info& kind,
+WidgetPtr Widget::Required(WidgetPtr found, std::string_view id, bool isChild, const std::type_info& kind,
                            std::source_location where) const {
     if (found) return found;
-    const std::string_view id = step.substr(step.starts_with('>') ? 1 : 0);
     if (origin_) {
-        const std::string from = GetPathInLayout();
-        ContentFailed(MissingWidget(*this, GetLayoutName(),
-                                    from.empty() ? std::string(step) : from + "/" + std::string(step), id, kind));
+        std::string path = GetPathInLayout();
+        if (!path.empty()) path += '/';
+        if (isChild) path += '>';
+        path += id;
+        ContentFailed(MissingWidget(*this, GetLayoutName(), path, id, kind));
     }
     AssertionFailed(Format("there is no widget \"%s\" in \"%s\"", id, id_), where);
 }

@@ -103,7 +103,7 @@ public:
     template <class T = Widget>
     std::shared_ptr<T> Require(std::string_view id,
                                std::source_location where = std::source_location::current()) const {
-        return Cast<T>(Required(FindDescendant(id), id, typeid(T), where), where);
+        return Cast<T>(Required(FindDescendant(id), id, false, typeid(T), where), where);
     }
 
     template <class T = Widget>
@@ -115,7 +115,7 @@ public:
     template <class T = Widget>
     std::shared_ptr<T> RequireChild(std::string_view id,
                                     std::source_location where = std::source_location::current()) const {
-        return Cast<T>(Required(FindDirectChild(id), ">" + std::string(id), typeid(T), where), where);
+        return Cast<T>(Required(FindDirectChild(id), id, true, typeid(T), where), where);
     }
 
     /// The checked downcast; null stays null.
@@ -173,7 +173,8 @@ private:
     void SetParent(Widget* parent);
     WidgetPtr FindDescendant(std::string_view id) const;
     WidgetPtr FindDirectChild(std::string_view id) const;
-    WidgetPtr Required(WidgetPtr found, std::string_view step, const std::type_info& kind,
+    /// `found` when there is one; else stops the game, naming `id` as a direct child or as a descendant.
+    WidgetPtr Required(WidgetPtr found, std::string_view id, bool isChild, const std::type_info& kind,
                        std::source_location where) const;
     void ReportLookUp(const std::type_info& kind) const;
     [[noreturn]] void FailCast(const std::type_info& wanted, std::source_location where) const;
