@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <ranges>
+#include <set>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,11 @@
 #include "console/rider.h"
 #include "headless/saves/save_manager.h"
 #include "headless/states/state_machine.h"
+#include "host/engine/content_error.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/screen_manager.h"
 #include "host/engine/widget_loader.h"
+#include "host/services/build_constants.h"
 #include "host/services/chest_generator.h"
 #include "host/services/game_session.h"
 #include "host/services/gasoline_manager.h"
@@ -28,7 +31,26 @@ namespace {
 /// Each takes a start of the game, so that what is measured is always a screen's first opening.
 constexpr int kOpenings = 5;
 
-std::string ShortcutTo(std::string_view state) { return Format("shortcut_to_%s", state); }
+std::string ShortcutName(std::string_view state) { return Format("shortcut_to_%s", state); }
+
+/// A shipped trigger whose every move leads into `state`, if there is one.
+std::optional<std::string> OwnTrigger(const StateGraph& graph, const State& state) {
+    for (const auto& [trigger, moves] : graph.triggers) {
+        if (!trigger.starts_with("shortcut_to_") && !moves.empty() &&
+            std::ranges::all_of(moves, [&](const Move& move) { return move.to == &state; })) {
+            return trigger;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The trigger that enters `state`: its own, as the game makes it, for a state that only some moves may bring;
+/// else the shortcut of all the moves into it.
+std::string ShortcutTo(std::string_view state) {
+    const StateGraph& graph = Hosted<StateMachine>().GetGraph();
+    if (graph.triggers.contains(ShortcutName(state))) return ShortcutName(state);
+    return OwnTrigger(graph, graph.states.at(std::string(state))).value_or(ShortcutName(state));
+}
 
 /// The moves of the shipped graph into `state`, whatever triggers they belong to, as a state file writes them.
 nlohmann::json MovesInto(const StateGraph& graph, const State& state) {
@@ -48,19 +70,50 @@ nlohmann::json MovesInto(const StateGraph& graph, const State& state) {
     return moves;
 }
 
-/// The shipped content, with a trigger more for each state that makes the shipped moves into it. The graph has no
-/// move that the shipped one lacks, so the checks at the start accept it whenever they accept the shipped one; a
+/// The shipped content, with a trigger more for each state that makes the shipped moves into it, unless a shipped
+/// trigger leads only there: that one serves, as some states may be entered by their own triggers alone. The graph has
+/// no move that the shipped one lacks, so the checks at the start accept it whenever they accept the shipped one; a
 /// screen is opened from a state that a player could open it from, which `Prepare` brings the game to.
 struct ContentWithShortcuts {
     ContentWithShortcuts() {
-        const Driver driver(SeededOptions());
-        const StateGraph& graph = Hosted<StateMachine>().GetGraph();
         nlohmann::json triggers = nlohmann::json::object();
-        for (const auto& [name, state] : graph.states) {
-            if (nlohmann::json moves = MovesInto(graph, state); !moves.empty()) triggers[ShortcutTo(name)] = moves;
+        std::set<std::string> withOwnTrigger;
+        {
+            const Driver driver(SeededOptions());
+            const StateGraph& graph = Hosted<StateMachine>().GetGraph();
+            for (const auto& [name, state] : graph.states) {
+                nlohmann::json moves = MovesInto(graph, state);
+                if (!moves.empty()) triggers[ShortcutName(name)] = std::move(moves);
+                if (OwnTrigger(graph, state)) withOwnTrigger.insert(ShortcutName(name));
+            }
         }
         folder.CopyShippedContent();
-        folder.Write("states/shortcuts.json", nlohmann::json{{"triggers", triggers}}.dump());
+        // A state that only its own triggers may bring is refused a shortcut, and entered by its own trigger instead.
+        for (;;) {
+            folder.Write("states/shortcuts.json", nlohmann::json{{"triggers", triggers}}.dump());
+            const std::optional<std::string> refused = RefusedShortcut();
+            if (!refused || !triggers.contains(*refused) || !withOwnTrigger.contains(*refused)) break;
+            triggers.erase(*refused);
+        }
+    }
+
+    /// The shortcut that the start refuses, if it refuses one.
+    std::optional<std::string> RefusedShortcut() const {
+        Options options = SeededOptions();
+        options.contentDirectory = folder.GetPath();
+        for (const bool freemium : {true, false}) {
+            options.constants.SetFreemium(freemium);
+            try {
+                const Driver driver(options);
+            } catch (const ContentError& error) {
+                const std::string_view message = error.what();
+                const std::size_t at = message.find("triggers.shortcut_to_");
+                if (at == std::string_view::npos) throw;
+                const std::size_t start = at + 9;
+                return std::string(message.substr(start, message.find_first_of(".[:", start) - start));
+            }
+        }
+        return std::nullopt;
     }
 
     TemporaryFolder folder;
@@ -144,6 +197,11 @@ void Open(Driver& driver, const std::string& state) {
                                                                         {"MandatorySave", "outside save mandatory"},
                                                                         {"OptionalSave", "outside save optional"},
                                                                         {"ProfileConflict", "outside conflict cloud"}};
+    // Only the career's race button sets up the race that the race's first screen shows.
+    if (state == "Prerace") {
+        RunCommand(driver, Build().VERSION_IS_PREMIUM ? "tap race_btn_pre" : "tap race_btn");
+        return;
+    }
     if (!kArrivals.contains(state)) return Follow(driver, ShortcutTo(state));
     RunCommand(driver, kArrivals.at(state));
     driver.RunFrames(1);
