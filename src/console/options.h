@@ -11,7 +11,7 @@
 
 namespace quartermile {
 
-class Widget;
+struct WidgetLookUp;
 
 /// The content/ folder of the source tree that was built.
 std::string DefaultContentDirectory();
@@ -32,7 +32,7 @@ struct Options {
     /// Told of a failed assertion, or of content that fails the code, just before the process stops.
     std::function<void(const std::string& message)> onAssertionFailed;
     /// Told of every look-up that finds a widget built from a layout file.
-    std::function<void(const Widget& found, const std::type_info& kind)> onWidgetLookUp;
+    std::function<void(const WidgetLookUp& lookUp)> onWidgetLookUp;
 };
 
 }  // namespace quartermile

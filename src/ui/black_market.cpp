@@ -213,25 +213,34 @@ void BlackMarketLayout::OnBlackMarketUpdate() {
 namespace {
 
 WidgetNeeds BlackMarketLayoutNeeds() {
-    return {Need("1"),
+    return {Need<ButtonBox>("1/buy_card_btn_off"),
+            Need<ButtonBox>("1/buy_card_btn_on"),
+            Need("1/cards"),
             Need<TextLabel>("bm_currency"),
-            Need<ButtonBox>("buy_card_btn_off"),
             Need<TextLabel>("buy_card_btn_off/price"),
-            Need<ButtonBox>("buy_card_btn_on"),
             Need<TextLabel>("buy_card_btn_on/price"),
-            Need<ButtonBox>("card_btn"),
             Need("card_template_extreme"),
             Need("card_template_legendary"),
             Need("card_template_normal"),
+            Need<ButtonBox>("card_template_normal/card_btn"),
+            Need<TextLabel>("card_template_normal/number"),
+            Need<Picture>("card_template_normal/pic"),
+            Need<TextLabel>("card_template_normal/price"),
             Need("card_template_special"),
-            Need("cards"),
+            Need<ButtonBox>("card_template_special/card_btn"),
+            Need<TextLabel>("card_template_special/number"),
+            Need<Picture>("card_template_special/pic"),
+            Need<TextLabel>("card_template_special/price"),
             Need("grid"),
             Need("no_cards"),
             Need<ButtonBox>("refresh_btn"),
-            Need<TextLabel>("refresh_btn/price"),
             Need("right"),
+            Need("right/1"),
+            Need("right/2"),
+            Need("right/3"),
+            Need("right/top"),
             Need<TextLabel>("timer"),
-            Need("top")};
+            Need<TextLabel>("top/price")};
 }
 
 WidgetNeeds BlackMarketSellButtonNeeds() {

@@ -134,30 +134,30 @@ private:
 };
 
 WidgetNeeds DailyTasksNeeds() {
-    const WidgetNeeds freemium{Need("default"),
-                               Need<TextLabel>("Label"),
-                               Need<Picture>("bike_logo"),
-                               Need<TextLabel>("bike_name"),
-                               Need<Picture>("bike_pic"),
-                               Need("blueprint"),
-                               Need<TextLabel>("blueprint/number"),
-                               Need("center"),
-                               Need("completed"),
-                               Need("done_icon"),
-                               Need("hard_reward"),
-                               Need<Picture>("icon"),
-                               Need<TextLabel>("progress"),
-                               Need<ButtonBox>("redirection_btn"),
-                               Need<TextLabel>("redirection_btn/Label"),
-                               Need<TextLabel>("reward"),
-                               Need("super_task"),
-                               Need("super_task/done_icon"),
-                               Need("super_task/reward"),
-                               Need("task_1"),
-                               Need<TextLabel>("task_text"),
-                               Need<TextLabel>("time_left")};
-    const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return {Need<Picture>("blueprint/bike_logo"),
+            Need<TextLabel>("blueprint/bike_name"),
+            Need<Picture>("blueprint/bike_pic"),
+            Need<TextLabel>("blueprint/number"),
+            Need("center/completed"),
+            Need("center/default"),
+            Need<TextLabel>("redirection_btn/Label"),
+            Need<Picture>("redirection_btn/icon"),
+            Need("super_task"),
+            Need("super_task/center"),
+            Need("super_task/done_icon"),
+            Need("super_task/reward"),
+            Need("super_task/reward/blueprint"),
+            Need("super_task/reward/hard_reward"),
+            Need("task_1"),
+            Need<TextLabel>("task_1/Label"),
+            Need("task_1/done_icon"),
+            Need<TextLabel>("task_1/progress"),
+            Need<ButtonBox>("task_1/redirection_btn"),
+            Need<TextLabel>("task_1/reward"),
+            Need<TextLabel>("task_1/task_text"),
+            Need<TextLabel>("time_left"),
+            Need("title/../task_2"),
+            Need("title/../task_3")};
 }
 
 }  // namespace

@@ -76,8 +76,12 @@ private:
 };
 
 WidgetNeeds InventoryNeeds() {
-    return {Need("cards_scroll"),       Need("chest_item"), Need("chests_scroll"),
-            Need("chests_scroll/grid"), Need("empty_item"), Need("grid")};
+    return {Need("cards_scroll"),
+            Need("cards_scroll/grid"),
+            Need("chests_scroll"),
+            Need("chests_scroll/grid"),
+            Need("chests_scroll/grid/chest_item"),
+            Need("chests_scroll/grid/empty_item")};
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ private:
 };
 
 WidgetNeeds TopBarNeeds() {
-    const WidgetNeeds freemium{Need("shop_currency_btn/default"),
-                               Need("Movie"),
-                               Need<TextLabel>("hard_balance"),
+    const WidgetNeeds freemium{Need<TextLabel>("hard_balance"),
                                Need("sep_006"),
+                               Need("shop_currency_btn/default"),
+                               Need("shop_currency_btn/default/Movie"),
                                Need<ButtonBox>("tearing_btn"),
                                Need("tearing_glow"),
                                Need("tearing_info"),
@@ -79,9 +79,9 @@ WidgetNeeds TopBarNeeds() {
     return Joined(
         {{Need<ButtonBox>("back_btn"), Need<TextLabel>("current_bike_name"), Need<TextLabel>("current_bike_rating"),
           Need<ButtonBox>("league"), Need<ProgressBar>("level_progress"), Need<TextLabel>("location"),
-          Need("promo_corner"), Need<ButtonBox>("settings_btn"), Need<ButtonBox>("shop_chests_btn"),
-          Need<ButtonBox>("shop_currency_btn"), Need<TextLabel>("soft_balance"), Need<ButtonBox>("top_bar_garage_btn"),
-          Need<ButtonBox>("user_btn"), Need<TextLabel>("user_level"), Need<TextLabel>("user_level_progress")},
+          Need<ButtonBox>("settings_btn"), Need<ButtonBox>("shop_chests_btn"), Need<ButtonBox>("shop_currency_btn"),
+          Need<TextLabel>("soft_balance"), Need<ButtonBox>("top_bar_garage_btn"), Need<ButtonBox>("user_btn"),
+          Need("user_btn/promo_corner"), Need<TextLabel>("user_level"), Need<TextLabel>("user_level_progress")},
          Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }
 

@@ -1,6 +1,7 @@
 #include "support/look_ups.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/engine/format.h"
 #include "host/engine/layout_registry.h"
@@ -18,6 +19,12 @@ const Widget* FindFirst(const Widget& from, std::string_view id) {
     return nullptr;
 }
 
+const Widget* FindChildInFile(const Widget& from, std::string_view id) {
+    const auto& children = from.GetChildren();
+    const auto found = std::ranges::find(children, id, &Widget::GetId);
+    return found == children.end() ? nullptr : found->get();
+}
+
 const Widget* FindByOrigin(const Widget& from, const WidgetOrigin* origin) {
     if (from.GetOrigin() == origin) return &from;
     for (const WidgetPtr& child : from.GetChildren()) {
@@ -28,6 +35,7 @@ const Widget* FindByOrigin(const Widget& from, const WidgetOrigin* origin) {
 
 /// The shortest path from `root` that finds `widget`, as a need writes it.
 std::string NeedPath(const Widget& widget, const Widget& root) {
+    if (&widget == &root) return "";
     std::vector<std::string> ids;
     for (const Widget* at = &widget; at && at != &root; at = at->GetParent().get()) {
         if (!at->GetId().empty()) ids.insert(ids.begin(), at->GetId());
@@ -47,7 +55,6 @@ std::string NeedPath(const Widget& widget, const Widget& root) {
         const std::string path = child->GetId().empty() ? "!" : NeedPath(*child, root);
         if (!path.starts_with('!')) return path + "/..";
     }
-    if (!widget.GetParent()) return "";
     std::string unreachable = "!";
     unreachable += widget.GetPathInLayout();
     return unreachable;
@@ -58,27 +65,35 @@ std::string ResourceOf(const std::string& file) {
     return file.substr(start + 9, file.size() - start - 13);
 }
 
-/// Who needs `found`, and by which path: the layout that it is in when the layout's file holds it, or else the file
-/// that it comes from.
-std::pair<std::string, std::string> NeedOf(const Widget& found) {
+/// Who needs a widget, and by which path.
+struct NeedOfWidget {
+    std::string owner;
+    std::string path;
+    /// The widget as its file makes it.
+    const Widget* inFile;
+};
+
+/// The layout that `found` is in when the layout's file holds it, or else the file that it comes from.
+NeedOfWidget NeedOf(const Widget& found) {
     const WidgetLoader& loader = WidgetLoader::GetInstance();
     const std::string layout = found.GetLayoutName();
     if (const LayoutCreator* creator = layout.empty() ? nullptr : LayoutRegistry::GetInstance().FindCreator(layout)) {
         const Widget& root = *loader.FindPrototype(creator->GetLayoutPath());
         if (const Widget* widget = FindByOrigin(root, found.GetOrigin()))
-            return {"layout " + layout, NeedPath(*widget, root)};
+            return {"layout " + layout, NeedPath(*widget, root), widget};
     }
     const std::string resource = ResourceOf(found.GetOrigin()->file);
     const Widget& root = *loader.FindPrototype(resource);
-    return {"resource " + resource, NeedPath(*FindByOrigin(root, found.GetOrigin()), root)};
+    const Widget* widget = FindByOrigin(root, found.GetOrigin());
+    return {"resource " + resource, NeedPath(*widget, root), widget};
 }
 
 /// Whether the start checked `found` as a `kind`, or as anything when the code wants no particular kind: for the
 /// layout that it is in, or for a resource that code loads by its path.
 bool WasChecked(const Widget& found, const std::type_info& kind) {
-    const CheckedKinds& checked = LayoutRegistry::GetInstance().GetCheckedKinds();
-    const auto kinds = checked.find(found.GetOrigin());
-    if (kinds == checked.end()) return false;
+    const CheckedLookUps& checked = LayoutRegistry::GetInstance().GetCheckedLookUps();
+    const auto kinds = checked.kinds.find(found.GetOrigin());
+    if (kinds == checked.kinds.end()) return false;
     const std::string layout = found.GetLayoutName();
     return std::ranges::any_of(kinds->second, [&](const CheckedKind& each) {
         const bool isForIt = each.isResource || layout.empty() || each.needer == layout;
@@ -86,19 +101,42 @@ bool WasChecked(const Widget& found, const std::type_info& kind) {
     });
 }
 
+/// Whether the start made the same search from the same widget of its file, and, when the code cannot go on without
+/// what it finds, required it: only then does the start refuse a layout that lacks it.
+bool WasSearched(const WidgetLookUp& lookUp) {
+    const auto& searches = LayoutRegistry::GetInstance().GetCheckedLookUps().searches;
+    const auto found = searches.find({lookUp.from->GetOrigin(), std::string(lookUp.id), lookUp.isChild});
+    return found != searches.end() && (found->second || !lookUp.isRequired);
+}
+
 }  // namespace
 
-std::function<void(const Widget&, const std::type_info&)> UncheckedLookUps::Hook() {
-    return [this](const Widget& found, const std::type_info& kind) {
-        if (WasChecked(found, kind)) return;
-        const auto [owner, path] = NeedOf(found);
-        std::string& wanted = unchecked_[owner][path];
-        // A kind that a look-up names wins over none, which " " stands for.
-        if (kind != typeid(Widget)) {
-            wanted = ElementName(kind);
-        } else if (wanted.empty()) {
-            wanted += ' ';
+std::function<void(const WidgetLookUp&)> UncheckedLookUps::Hook() {
+    return [this](const WidgetLookUp& lookUp) {
+        const auto need = [&](const std::string& owner, const std::string& path) {
+            Wanted& wanted = unchecked_[owner][path];
+            const WidgetOrigin& origin = *lookUp.found.GetOrigin();
+            wanted.place = Format("%s:%d", origin.file.substr(origin.file.rfind("/layouts/") + 1), origin.line);
+            // A kind that a look-up names wins over none.
+            if (lookUp.kind != typeid(Widget)) wanted.kind = ElementName(lookUp.kind);
+        };
+        // A search that the file alone answers as in play is written from where the code starts it, so that the start
+        // takes the same way. Others find what the code made in play, such as clones of a template.
+        std::optional<NeedOfWidget> from;
+        if (lookUp.from && lookUp.from->GetOrigin()) from = NeedOf(*lookUp.from);
+        const Widget* again = !from            ? nullptr
+                              : lookUp.isChild ? FindChildInFile(*from->inFile, lookUp.id)
+                                               : FindFirst(*from->inFile, lookUp.id);
+        if (again && again->GetOrigin() == lookUp.found.GetOrigin()) {
+            if (WasSearched(lookUp) && WasChecked(lookUp.found, lookUp.kind)) return;
+            std::string path = from->path;
+            if (!path.empty()) path += '/';
+            path += Format("%s%s%s", lookUp.isRequired ? "" : "?", lookUp.isChild ? ">" : "", lookUp.id);
+            return need(from->owner, path);
         }
+        if (WasChecked(lookUp.found, lookUp.kind)) return;
+        const NeedOfWidget found = NeedOf(lookUp.found);
+        need(found.owner, found.path);
     };
 }
 
@@ -106,8 +144,9 @@ std::string UncheckedLookUps::GetNeedsToDeclare() const {
     std::string needs;
     for (const auto& [owner, paths] : unchecked_) {
         needs += owner + ":\n";
-        for (const auto& [path, kind] : paths) {
-            needs += Format("    Need%s(\"%s\"),\n", kind == " " ? "" : "<" + kind + ">", path);
+        for (const auto& [path, wanted] : paths) {
+            const std::string kind = wanted.kind.empty() ? "" : "<" + wanted.kind + ">";
+            needs += Format("    Need%s(\"%s\"),  // %s\n", kind, path, wanted.place);
         }
     }
     return needs;

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "host/engine/host.h"
 #include "host/engine/widgets/widget.h"
 
 namespace quartermile {
@@ -14,13 +15,19 @@ namespace quartermile {
 class UncheckedLookUps {
 public:
     /// For `Options::onWidgetLookUp`.
-    std::function<void(const Widget& found, const std::type_info& kind)> Hook();
+    std::function<void(const WidgetLookUp& lookUp)> Hook();
     /// Empty when every look-up fell under a need.
     std::string GetNeedsToDeclare() const;
 
 private:
-    /// The kind that the code wants, by path, by the layout or resource that needs it.
-    std::map<std::string, std::map<std::string, std::string>> unchecked_;
+    struct Wanted {
+        /// Empty for any.
+        std::string kind;
+        /// The file and line of what the code found.
+        std::string place;
+    };
+    /// By path, by the layout or resource that needs it.
+    std::map<std::string, std::map<std::string, Wanted>> unchecked_;
 };
 
 }  // namespace quartermile

@@ -113,7 +113,7 @@ private:
 WidgetNeeds BikeIsRefuelingPopUpNeeds() { return {Need<ButtonBox>("refuel_now_btn")}; }
 
 WidgetNeeds NeedsToRefuelPopUpNeeds() {
-    const WidgetNeeds freemium{Need<TextLabel>("price"), Need<TextLabel>("refuelling_time")};
+    const WidgetNeeds freemium{Need<TextLabel>("refuelling_time"), Need<TextLabel>("start_refuel_btn/price")};
     const WidgetNeeds premium{};
     return Joined({{Need<ButtonBox>("start_refuel_btn")}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }

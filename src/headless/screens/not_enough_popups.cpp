@@ -55,9 +55,7 @@ private:
 };
 
 WidgetNeeds NotEnoughSoftCurrencyPopUpNeeds() {
-    const WidgetNeeds freemium{Need<TextLabel>("Label"), Need<ButtonBox>("cover_btn")};
-    const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return {Need<ButtonBox>("cover_btn"), Need<TextLabel>("cover_btn/Label")};
 }
 
 }  // namespace

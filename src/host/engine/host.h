@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +13,19 @@
 namespace quartermile {
 
 class Widget;
+
+/// A widget that code found: by a search for `id` that started at `from`, or, with no `from`, as a cast of a widget
+/// that the code already held.
+struct WidgetLookUp {
+    const Widget& found;
+    const std::type_info& kind;
+    const Widget* from = nullptr;
+    std::string_view id;
+    /// Among the direct children of `from` only.
+    bool isChild = false;
+    /// The code stops when there is none, where `Find` goes on without it.
+    bool isRequired = false;
+};
 
 /// Owns the engine's facilities and the native services of the running game. At most one exists at a time.
 class Host {
@@ -52,8 +66,8 @@ public:
 
     /// Told of a failed assertion, or of content that fails the code, just before the process stops.
     std::function<void(const std::string& message)> onAssertionFailed;
-    /// Told of every look-up that finds a widget built from a layout file, with the kind that the code wants.
-    std::function<void(const Widget& found, const std::type_info& kind)> onWidgetLookUp;
+    /// Told of every look-up that finds a widget built from a layout file.
+    std::function<void(const WidgetLookUp& lookUp)> onWidgetLookUp;
 
 private:
     void* Require(TypeId type, const std::type_info& info) const;

@@ -42,7 +42,7 @@ void LayoutRegistry::RegisterResourceNeeds(std::string path, WidgetNeeds needs) 
 }
 
 void LayoutRegistry::CheckNeeds(const WidgetLoader& loader) {
-    checked_.clear();
+    checked_ = {};
     const auto check = [&](std::string_view path, const WidgetNeeds& needs, std::string_view layout, bool isResource) {
         const Widget* root = loader.FindPrototype(path);
         if (!root) throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", path, layout));

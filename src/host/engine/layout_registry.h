@@ -68,7 +68,7 @@ public:
     /// layout, and the resource that needs are registered for, must be there too. Throws `ContentError`.
     void CheckNeeds(const WidgetLoader& loader);
     /// What the last `CheckNeeds` found.
-    const CheckedKinds& GetCheckedKinds() const { return checked_; }
+    const CheckedLookUps& GetCheckedLookUps() const { return checked_; }
 
     /// A controller around its loaded resource, on which `DidLoad` has not run and which is not shown.
     LayoutPtr CreateLayout(std::string_view name);
@@ -88,7 +88,7 @@ private:
     std::vector<LayoutCreator> creators_;
     std::vector<ResourceNeeds> resourceNeeds_;
     std::vector<LayoutPtr> staticLayouts_;
-    CheckedKinds checked_;
+    CheckedLookUps checked_;
     /// Constructors may build further layouts.
     std::vector<std::pair<const Widget*, std::string>> building_;
 };

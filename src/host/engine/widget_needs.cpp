@@ -83,17 +83,23 @@ WidgetNeeds Joined(std::initializer_list<WidgetNeeds> parts) {
 }
 
 std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& needs, std::string_view layout,
-                                      CheckedKinds* checked, bool isResource) {
+                                      CheckedLookUps* checked, bool isResource) {
     const auto note = [&](const Widget& widget, const std::type_info& kind) {
         if (checked && widget.GetOrigin()) {
-            (*checked)[widget.GetOrigin()].push_back({std::string(layout), isResource, &kind});
+            checked->kinds[widget.GetOrigin()].push_back({std::string(layout), isResource, &kind});
         }
+    };
+    const auto noteSearch = [&](const Widget& from, const Step& step) {
+        if (!checked || !from.GetOrigin() || step.isParent) return;
+        bool& isRequired = checked->searches[{from.GetOrigin(), std::string(step.id), step.isChild}];
+        isRequired = isRequired || !step.mayBeMissing;
     };
     for (const WidgetNeed& need : needs) {
         const Widget* widget = &root;
         for (const auto text : std::views::split(std::string_view(need.path), '/')) {
             if (need.path.empty()) break;
             const Step step = ReadStep(std::string_view(text.begin(), text.end()));
+            noteSearch(*widget, step);
             const Widget* next = Take(*widget, step);
             if (!next && !step.mayBeMissing) {
                 return MissingWidget(*widget, layout, Plain(need.path), step.id, *need.kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -56,13 +57,26 @@ struct CheckedKind {
     const std::type_info* kind;
 };
 
-/// For a test to compare with the look-ups.
-using CheckedKinds = std::map<const WidgetOrigin*, std::vector<CheckedKind>>;
+/// A search that a check made from a widget of a layout file: for `id`, and among the direct children only or not.
+struct CheckedSearch {
+    const WidgetOrigin* from;
+    std::string id;
+    bool isChild;
+
+    auto operator<=>(const CheckedSearch&) const = default;
+};
+
+/// What the checks did, for a test to compare with the code's look-ups.
+struct CheckedLookUps {
+    std::map<const WidgetOrigin*, std::vector<CheckedKind>> kinds;
+    /// Whether the one searched for had to be there.
+    std::map<CheckedSearch, bool> searches;
+};
 
 /// Checks `needs` against the tree at `root`, which comes from a layout file, and says in the content's words what
 /// is wrong, naming `layout` as the one that needs it.
 std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& needs, std::string_view layout,
-                                      CheckedKinds* checked = nullptr, bool isResource = false);
+                                      CheckedLookUps* checked = nullptr, bool isResource = false);
 
 // The words of a need that a look-up in play finds unmet, as the start would have said them. `from` is where the
 // look-up starts and `layout` the name of the layout that it is in, which may be empty.

@@ -136,9 +136,9 @@ private:
 };
 
 WidgetNeeds BlackMarketSellCardsLayoutNeeds() {
-    return {Need<TextLabel>("Label"),
-            Need<SliderBar>("Slider"),
+    return {Need<SliderBar>("Slider"),
             Need("bottom"),
+            Need("bottom/v"),
             Need<TextLabel>("card_description"),
             Need<TextLabel>("card_rarity"),
             Need("cards"),
@@ -147,7 +147,7 @@ WidgetNeeds BlackMarketSellCardsLayoutNeeds() {
             Need<ButtonBox>("sell_btn"),
             Need<TextLabel>("sell_price"),
             Need<TextLabel>("subsystem_name"),
-            Need("v")};
+            Need<TextLabel>("v/Label")};
 }
 
 }  // namespace

@@ -109,8 +109,9 @@ private:
 };
 
 WidgetNeeds BlueprintPrizePopUpNeeds() {
-    return Joined({PrizeLinePopUp::Needs(),
-                   {Need<TextLabel>("TextArea"), Need<TransformBox>("bp_info/quantity"), Need("promo_corner")}});
+    return Joined(
+        {PrizeLinePopUp::Needs(),
+         {Need<TextLabel>("dlc_content/TextArea"), Need<TransformBox>("bp_info/quantity"), Need("promo_corner")}});
 }
 
 }  // namespace

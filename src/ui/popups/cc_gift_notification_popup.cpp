@@ -86,8 +86,8 @@ public:
 };
 
 WidgetNeeds CCCurrencyGiftNotificationPopUpNeeds() {
-    return {Need<TextLabel>("cc_text"), Need<TextLabel>("header"), Need<TextLabel>("number"), Need("ok_btn"),
-            Need("prize_neg"),          Need("prize_poz")};
+    return {Need<TextLabel>("cc_text"), Need<TextLabel>("header"), Need("ok_btn"),
+            Need("prize_neg"),          Need("prize_poz"),         Need<TextLabel>("prize_poz/number")};
 }
 
 WidgetNeeds CCWarningGiftNotificationPopUpNeeds() { return {Need<TextLabel>("notification_text"), Need("ok_btn")}; }

@@ -93,22 +93,27 @@ private:
 };
 
 WidgetNeeds MandatoryCCSavePopUpNeeds() {
-    return {
-        Need<TextLabel>("cc_save_text"), Need<TextLabel>("hard_c"), Need("ok_btn"),      Need<TextLabel>("played_time"),
-        Need("player_profile"),          Need<TextLabel>("soft_c"), Need("two_buttons"), Need<TextLabel>("user_level"),
-        Need<TextLabel>("user_name")};
+    return {Need<TextLabel>("cc_save_text"),
+            Need("ok_btn"),
+            Need("player_profile"),
+            Need<TextLabel>("player_profile/hard_c"),
+            Need<TextLabel>("player_profile/played_time"),
+            Need<TextLabel>("player_profile/soft_c"),
+            Need<TextLabel>("player_profile/user_level"),
+            Need<TextLabel>("player_profile/user_name"),
+            Need("two_buttons")};
 }
 
 WidgetNeeds OptionalCCSavePopUpNeeds() {
     return {Need<TextLabel>("cc_save_text"),
-            Need<TextLabel>("hard_c"),
             Need("no_btn"),
             Need("one_button"),
-            Need<TextLabel>("played_time"),
             Need("player_profile"),
-            Need<TextLabel>("soft_c"),
-            Need<TextLabel>("user_level"),
-            Need<TextLabel>("user_name"),
+            Need<TextLabel>("player_profile/hard_c"),
+            Need<TextLabel>("player_profile/played_time"),
+            Need<TextLabel>("player_profile/soft_c"),
+            Need<TextLabel>("player_profile/user_level"),
+            Need<TextLabel>("player_profile/user_name"),
             Need("yes_btn")};
 }
 

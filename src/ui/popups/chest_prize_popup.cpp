@@ -97,7 +97,9 @@ private:
 
 WidgetNeeds ChestPrizePopUpNeeds() { return Joined({PrizeLinePopUp::Needs(), {Need("v")}}); }
 
-WidgetNeeds PopupsOpenBoxPrizeLineNeeds() { return {Need<TextLabel>("bp_quantity"), Need<TextLabel>("quantity")}; }
+WidgetNeeds PopupsOpenBoxPrizeLineNeeds() {
+    return {Need<TextLabel>("bp_info/bp_quantity"), Need<TextLabel>("prize_template/quantity")};
+}
 
 }  // namespace
 

@@ -33,7 +33,7 @@ private:
     CreditsList list_;
 };
 
-WidgetNeeds CreditsLayoutNeeds() { return {Need("fsc"), Need("item_template"), Need("scr")}; }
+WidgetNeeds CreditsLayoutNeeds() { return {Need("scr"), Need("scr/fsc"), Need("scr/item_template")}; }
 
 WidgetNeeds PopupsCreditsNeeds() { return {Need<TextLabel>("item_template")}; }
 

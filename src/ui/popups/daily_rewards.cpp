@@ -114,17 +114,16 @@ private:
 };
 
 WidgetNeeds DailyRewardClaimLayoutNeeds() {
-    const WidgetNeeds freemium{Need("claim_btn"),   Need("close_btn"), Need("default_item_template"), Need("ok_btn"),
-                               Need("prizes_grid"), Need("star_top"),  Need<TextLabel>("timer")};
-    const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    const WidgetNeeds cell{Need("active"), Need("locked"), Need("passed")};
+    return Joined({{Need("claim_btn"), Need("close_btn"), Need("ok_btn"), Need("prizes_grid"), Need("star_top"),
+                    Need<TextLabel>("timer")},
+                   Within("default_item_template", cell),
+                   Within("star_top/../super_item_template", cell)});
 }
 
 WidgetNeeds DailyTasksCalendarDayNeeds() {
-    const WidgetNeeds freemium{Need<Picture>("item_pic"), Need<TextLabel>("item_quantity"), Need("m"), Need("m/.."),
-                               Need<TextLabel>("prize_number")};
-    const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return {Need<Picture>("item_pic"), Need<TextLabel>("item_quantity"), Need("m"), Need("m/.."),
+            Need("m/item_pic"),        Need<TextLabel>("prize_number")};
 }
 
 }  // namespace

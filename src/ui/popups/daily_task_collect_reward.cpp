@@ -51,18 +51,16 @@ private:
 };
 
 WidgetNeeds DailyTaskCollectRewardNeeds() {
-    const WidgetNeeds freemium{Need<Picture>("Movie"),
-                               Need("blueprint"),
-                               Need("hard"),
-                               Need<TextLabel>("number"),
-                               Need("reward"),
-                               Need("task"),
-                               Need<TextLabel>("task_condition"),
-                               Need<TextLabel>("task_name"),
-                               Need<TextLabel>("task_progress"),
-                               Need<TextLabel>("task_total")};
-    const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return {Need<Picture>("hard/Movie"),
+            Need<TextLabel>("hard/number"),
+            Need("reward"),
+            Need("reward/blueprint"),
+            Need("reward/hard"),
+            Need("task"),
+            Need<TextLabel>("task/task_condition"),
+            Need<TextLabel>("task/task_name"),
+            Need<TextLabel>("task/task_progress"),
+            Need<TextLabel>("task/task_total")};
 }
 
 }  // namespace

@@ -174,44 +174,49 @@ void FinishPopUpCommon::OnForwardReleased(const ButtonBoxReleasedEvent& event) {
 namespace {
 
 WidgetNeeds FinishPopUpCommonNeeds() {
-    return {Need<Picture>("bike_pic"),
+    return {Need("restart_btn"),
+            Need("tearing"),
             Need<TransformBox>("bottom"),
             Need("bottom_buttons"),
-            Need<TransformBox>("coins_parameter_container"),
-            Need<TextLabel>("coins_parameter_quantity"),
-            Need("coins_params_grid"),
-            Need("coins_params_template"),
-            Need<TransformBox>("coins_quantity_container"),
+            Need("bottom_buttons/>s"),
+            Need("bottom_buttons/restart_btn"),
+            Need("bottom_buttons/tearing"),
+            Need("coins_params_grid/coins_params_template"),
+            Need<TransformBox>("coins_params_template/coins_parameter_container"),
+            Need<TextLabel>("coins_params_template/coins_parameter_quantity"),
+            Need<TransformBox>("coins_params_template/coins_quantity_container"),
             Need<TextLabel>("coins_total"),
-            Need<TransformBox>("coins_total_container"),
             Need("forward_btn"),
             Need("garage_btn"),
             Need("hint_cont"),
             Need("level"),
             Need<ProgressBar>("level_progress"),
-            Need<TransformBox>("player_info"),
-            Need<TextLabel>("player_time"),
-            Need<TransformBox>("player_time_container"),
+            Need<Picture>("player_info/bike_pic"),
+            Need<TextLabel>("player_info/player_time"),
+            Need<TransformBox>("player_info/player_time_container"),
             Need("players_info"),
+            Need<TransformBox>("players_info/player_info"),
+            Need<TransformBox>("players_info/rival_info"),
             Need<TextLabel>("pp_total"),
-            Need("restart_btn"),
             Need<TransformBox>("right_info"),
-            Need<TransformBox>("rival_info"),
+            Need("right_info/coins_params_grid"),
+            Need("right_info/total"),
             Need<Picture>("rival_info/bike_pic"),
+            Need<TextLabel>("rival_info/player_time"),
             Need<TransformBox>("rival_info/player_time_container"),
-            Need<TextLabel>("rival_info/player_time_container/player_time"),
-            Need("s"),
-            Need("tearing"),
             Need("tearing_default_btn"),
             Need<TransformBox>("top"),
-            Need("total"),
+            Need<TransformBox>("totals/coins_total_container"),
             Need("touch_sensor"),
+            Need("touch_sensor/../>v"),
             Need<TextLabel>("user_level"),
-            Need<TextLabel>("user_level_progress"),
-            Need("v")};
+            Need<TextLabel>("user_level_progress")};
 }
 
-WidgetNeeds RaceFinishDefaultNeeds() { return {Need<TextLabel>("coins_parameter"), Need<TextLabel>("coins_quantity")}; }
+WidgetNeeds RaceFinishDefaultNeeds() {
+    return {Need<TextLabel>("coins_params_template/coins_parameter"),
+            Need<TextLabel>("coins_params_template/coins_quantity")};
+}
 
 }  // namespace
 

@@ -138,28 +138,30 @@ private:
 };
 
 WidgetNeeds GamePausePopUpNeeds() {
-    const WidgetNeeds freemium{Need<TextLabel>("price")};
+    const WidgetNeeds freemium{Need<TextLabel>("replay_btn/price")};
     const WidgetNeeds premium{};
     return Joined({{Need<ButtonBox>("help_btn"),
-                    Need("kmh_gray"),
-                    Need("kmh_white"),
                     Need("lobby_btn"),
-                    Need("mph_gray"),
-                    Need("mph_white"),
                     Need("page_help"),
                     Need("page_main"),
+                    Need("page_main/effects_volume"),
+                    Need("page_main/kmh_gray"),
+                    Need("page_main/kmh_white"),
+                    Need("page_main/mph_gray"),
+                    Need("page_main/mph_white"),
+                    Need("page_main/music_volume"),
+                    Need("page_main/sound_volume"),
+                    Need<ToggleSwitch>("page_main/speed_switch"),
                     Need("page_main_star_tasks"),
                     Need("replay_btn"),
                     Need("replay_btn_pre"),
                     Need("replay_red_btn"),
                     Need("resume_btn"),
                     Need<ButtonBox>("settings_btn"),
-                    Need("sound_volume"),
-                    Need<ToggleSwitch>("speed_switch"),
-                    Need<TextLabel>("volume_number"),
-                    Need<TransformBox>("volume_number_tr"),
-                    Need<ProgressBar>("volume_progress"),
-                    Need<SliderBar>("volume_slider")},
+                    Need<TextLabel>("sound_volume/volume_number"),
+                    Need<TransformBox>("sound_volume/volume_number_tr"),
+                    Need<ProgressBar>("sound_volume/volume_progress"),
+                    Need<SliderBar>("sound_volume/volume_slider")},
                    Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }
 

@@ -60,15 +60,15 @@ private:
 };
 
 WidgetNeeds PreRaceInfoLayoutNeeds() {
-    return {Need("bike_classes"),
-            Need("class_a"),
-            Need("class_b"),
-            Need("class_c"),
-            Need("class_d"),
+    return {Need("bike_classes/class_a"),
+            Need("bike_classes/class_b"),
+            Need("bike_classes/class_c"),
+            Need("bike_classes/class_d"),
             Need("player"),
+            Need("player/bike_classes"),
             Need("rival"),
             Need("rival/bike_classes"),
-            Need("v")};
+            Need("v/../>v")};
 }
 
 }  // namespace

@@ -95,14 +95,14 @@ Reward PrizeLinePopUp::RequireRaceReward(Reward::Type type) {
 
 WidgetNeeds PrizeLinePopUp::Needs() {
     return {Need("Sensor"),
-            Need("asc"),
+            Need("Sensor/../>dlc_content"),
+            Need("asc/card"),
+            Need("asc/prize_template"),
             Need("bp_info"),
-            Need("card"),
-            Need("dlc_content"),
             Need<ButtonBox>("forward_btn"),
             Need<ButtonBox>("garage_btn"),
-            Need("prize_template"),
             Need<ScrollBox>("prizes_scroll"),
+            Need("prizes_scroll/asc"),
             Need("reveal_particle")};
 }
 

@@ -220,11 +220,17 @@ private:
 };
 
 WidgetNeeds ProfileConflictPopUpNeeds() {
-    return {Need<TextLabel>("hard_c"),         Need("local_profile"),
-            Need<TextLabel>("played_time"),    Need<ButtonBox>("prof_local_btn"),
-            Need<ButtonBox>("prof_merge_btn"), Need<ButtonBox>("prof_remote_btn"),
-            Need<TextLabel>("soft_c"),         Need<TextLabel>("user_level"),
-            Need<TextLabel>("user_name")};
+    return {Need("local_profile"),
+            Need<TextLabel>("local_profile/hard_c"),
+            Need<TextLabel>("local_profile/played_time"),
+            Need<ButtonBox>("local_profile/prof_local_btn"),
+            Need<TextLabel>("local_profile/soft_c"),
+            Need<TextLabel>("local_profile/user_level"),
+            Need<TextLabel>("local_profile/user_name"),
+            Need("merged_profile"),
+            Need<ButtonBox>("prof_merge_btn"),
+            Need<ButtonBox>("prof_remote_btn"),
+            Need("remote_profile")};
 }
 
 WidgetNeeds ProfileConflictResolveDialogNeeds() {

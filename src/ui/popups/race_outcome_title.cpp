@@ -54,8 +54,8 @@ private:
 };
 
 WidgetNeeds RaceOutcomeTitleNeeds() {
-    return {Need<TextLabel>("Label"), Need<TransformBox>("lose_label"), Need<TextLabel>("lose_label/Label"),
-            Need<TransformBox>("win_label")};
+    return {Need<TransformBox>("lose_label"), Need<TextLabel>("lose_label/Label"), Need<TransformBox>("win_label"),
+            Need<TextLabel>("win_label/Label")};
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ private:
 };
 
 WidgetNeeds StarTaskRewardsInfoLayoutNeeds() {
-    return {Need("claim_btn"), Need("daily_top"),   Need("default_item_template"),
-            Need("ok_btn"),    Need("prizes_grid"), Need("timer")};
+    const WidgetNeeds cell{Need("active"), Need("locked"), Need("passed")};
+    return Joined({{Need("claim_btn"), Need("daily_top"), Need("ok_btn"), Need("prizes_grid"), Need("timer")},
+                   Within("default_item_template", cell),
+                   Within("star_top/../super_item_template", cell)});
 }
 
 }  // namespace

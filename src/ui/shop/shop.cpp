@@ -139,9 +139,15 @@ WidgetNeeds ShopBuyButtonNeeds() {
 }
 
 WidgetNeeds ShopDefaultNeeds() {
-    const WidgetNeeds freemium{Need("free_coins_info"), Need<Picture>("hard_pic"), Need<TextLabel>("hard_quantity")};
-    const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return {Need("hard_template/?best_offer"),
+            Need<ButtonBox>("hard_template/?buy_btn"),
+            Need("hard_template/?discount"),
+            Need<TextLabel>("hard_template/?hard_quantity"),
+            Need<TextLabel>("hard_template/?new_price"),
+            Need("hard_template/?old"),
+            Need<TextLabel>("hard_template/?old_price"),
+            Need("hard_template/free_coins_info"),
+            Need<Picture>("hard_template/hard_pic")};
 }
 
 WidgetNeeds ShopOfferMarksNeeds() {

@@ -108,16 +108,17 @@ private:
 };
 
 WidgetNeeds StarTaskObjectivesStatusNeeds() {
-    return {Need<Picture>("Movie"),
-            Need<TransformBox>("button_tr"),
-            Need<TransformBox>("done"),
-            Need("failed"),
+    return {Need<TransformBox>("button_tr"),
             Need<TransformBox>("header"),
-            Need<TransformBox>("line_1"),
-            Need<TextLabel>("obj_text"),
+            Need<Picture>("line_1/Movie"),
+            Need<TransformBox>("line_1/done"),
+            Need<TextLabel>("line_1/obj_text"),
             Need("objectives"),
-            Need("passed"),
+            Need<TransformBox>("objectives/line_1"),
+            Need<TransformBox>("objectives/line_2"),
             Need("result"),
+            Need("result/failed"),
+            Need("result/passed"),
             Need<TransformBox>("result_tr"),
             Need<TransformBox>("shadow_tr")};
 }

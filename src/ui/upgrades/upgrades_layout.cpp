@@ -129,19 +129,19 @@ void UpgradesLayout::OnSoftCurrencyOrderCommit(const SoftCurrencyOrderProcessedE
 namespace {
 
 WidgetNeeds UpgradesLayoutNeeds() {
-    return {Need("1"),
-            Need("2"),
-            Need("3"),
-            Need("4"),
-            Need("5"),
-            Need("6"),
-            Need<TextLabel>("cur_rank"),
-            Need<ProgressBar>("current"),
-            Need<ScrollBox>("left"),
-            Need("progress"),
+    return {Need<ScrollBox>("left"),
+            Need("left/>1"),
+            Need("left/>2"),
+            Need("left/>3"),
+            Need("left/>4"),
+            Need("left/>5"),
+            Need("left/>6"),
+            Need<ProgressBar>("progress/current"),
             Need<ButtonBox>("redirect_btn"),
             Need("right"),
-            Need<TextLabel>("total_rank")};
+            Need<TextLabel>("right/cur_rank"),
+            Need("right/progress"),
+            Need<TextLabel>("right/total_rank")};
 }
 
 WidgetNeeds PrefabsUpgradeCellNeeds() { return {Need("state_off"), Need("state_on"), Need("state_on/..")}; }
@@ -151,25 +151,36 @@ WidgetNeeds PrefabsUpgradeHeadingNeeds() {
 }
 
 WidgetNeeds PrefabsUpgradeTemplateNeeds() {
-    return {Need("default"),
-            Need<TextLabel>("Label"),
-            Need("best_label"),
-            Need<ProgressBar>("card_progress"),
-            Need("cards"),
-            Need("free"),
-            Need<ButtonBox>("get_cards_btn"),
-            Need<TextLabel>("name"),
-            Need("no_upgrade_btn"),
-            Need<TextLabel>("num"),
-            Need("param_1"),
-            Need<TextLabel>("price"),
-            Need("progress"),
-            Need<Picture>("symbol"),
-            Need<ButtonBox>("upgrade_btn"),
-            Need<TextLabel>("upgrade_num"),
-            Need("upgrade_progress"),
-            Need<TextLabel>("upgrade_rank"),
-            Need("upgraded")};
+    return {Need("default/../>default"),
+            Need("default/../>upgraded"),
+            Need("default/best_label"),
+            Need("default/cards"),
+            Need<ButtonBox>("default/get_cards_btn"),
+            Need<TextLabel>("default/level_current"),
+            Need<TextLabel>("default/level_total"),
+            Need("default/no_upgrade_btn"),
+            Need("default/param_1"),
+            Need("default/progress"),
+            Need<TextLabel>("default/subsystem_name"),
+            Need<ButtonBox>("default/upgrade_btn"),
+            Need("default/upgrade_progress"),
+            Need<TextLabel>("default/upgrade_rank"),
+            Need<TextLabel>("param_1/name"),
+            Need<TextLabel>("param_1/num"),
+            Need<Picture>("param_1/symbol"),
+            Need<TextLabel>("param_1/upgrade_num"),
+            Need<TextLabel>("progress/Label"),
+            Need<ProgressBar>("progress/card_progress"),
+            Need("upgrade_btn/free"),
+            Need<TextLabel>("upgrade_btn/price"),
+            Need("upgrade_progress/1"),
+            Need("upgrade_progress/2"),
+            Need("upgrade_progress/3"),
+            Need("upgrade_progress/4"),
+            Need("upgrade_progress/5"),
+            Need("upgrade_progress/6"),
+            Need<TextLabel>("upgraded/level_total"),
+            Need<TextLabel>("upgraded/subsystem_name")};
 }
 
 }  // namespace

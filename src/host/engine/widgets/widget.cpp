@@ -159,8 +159,14 @@ WidgetPtr Widget::Required(WidgetPtr found, std::string_view id, bool isChild, c
     AssertionFailed(Format("there is no widget \"%s\" in \"%s\"", id, id_), where);
 }
 
-void Widget::ReportLookUp(const std::type_info& kind) const {
-    if (Host::IsRunning() && Host::Current().onWidgetLookUp) Host::Current().onWidgetLookUp(*this, kind);
+void Widget::ReportLookUp(const std::type_info& kind, const Search& search) const {
+    if (!Host::IsRunning() || !Host::Current().onWidgetLookUp) return;
+    Host::Current().onWidgetLookUp({.found = *this,
+                                    .kind = kind,
+                                    .from = search.from,
+                                    .id = search.id,
+                                    .isChild = search.isChild,
+                                    .isRequired = search.isRequired});
 }
 
 void Widget::FailCast(const std::type_info& wanted, std::source_location where) const {

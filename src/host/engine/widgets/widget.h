@@ -97,35 +97,34 @@ public:
 
     template <class T = Widget>
     std::shared_ptr<T> Find(std::string_view id, std::source_location where = std::source_location::current()) const {
-        return Cast<T>(FindDescendant(id), where);
+        return Found<T>(FindDescendant(id), {.from = this, .id = id}, where);
     }
 
     template <class T = Widget>
     std::shared_ptr<T> Require(std::string_view id,
                                std::source_location where = std::source_location::current()) const {
-        return Cast<T>(Required(FindDescendant(id), id, false, typeid(T), where), where);
+        return Found<T>(Required(FindDescendant(id), id, false, typeid(T), where),
+                        {.from = this, .id = id, .isRequired = true}, where);
     }
 
     template <class T = Widget>
     std::shared_ptr<T> FindChild(std::string_view id,
                                  std::source_location where = std::source_location::current()) const {
-        return Cast<T>(FindDirectChild(id), where);
+        return Found<T>(FindDirectChild(id), {.from = this, .id = id, .isChild = true}, where);
     }
 
     template <class T = Widget>
     std::shared_ptr<T> RequireChild(std::string_view id,
                                     std::source_location where = std::source_location::current()) const {
-        return Cast<T>(Required(FindDirectChild(id), id, true, typeid(T), where), where);
+        return Found<T>(Required(FindDirectChild(id), id, true, typeid(T), where),
+                        {.from = this, .id = id, .isChild = true, .isRequired = true}, where);
     }
 
     /// The checked downcast; null stays null.
     template <class T>
     static std::shared_ptr<T> Cast(const WidgetPtr& widget,
                                    std::source_location where = std::source_location::current()) {
-        std::shared_ptr<T> cast = std::dynamic_pointer_cast<T>(widget);
-        if (widget && widget->origin_) widget->ReportLookUp(typeid(T));
-        if (widget && !cast) widget->FailCast(typeid(T), where);
-        return cast;
+        return Found<T>(widget, {}, where);
     }
 
     // Geometry
@@ -176,7 +175,23 @@ private:
     /// `found` when there is one; else stops the game, naming `id` as a direct child or as a descendant.
     WidgetPtr Required(WidgetPtr found, std::string_view id, bool isChild, const std::type_info& kind,
                        std::source_location where) const;
-    void ReportLookUp(const std::type_info& kind) const;
+    /// How a widget was found, without what it was found as.
+    struct Search {
+        const Widget* from = nullptr;
+        std::string_view id;
+        bool isChild = false;
+        bool isRequired = false;
+    };
+
+    template <class T>
+    static std::shared_ptr<T> Found(const WidgetPtr& widget, const Search& search, std::source_location where) {
+        std::shared_ptr<T> cast = std::dynamic_pointer_cast<T>(widget);
+        if (widget && widget->origin_) widget->ReportLookUp(typeid(T), search);
+        if (widget && !cast) widget->FailCast(typeid(T), where);
+        return cast;
+    }
+
+    void ReportLookUp(const std::type_info& kind, const Search& search) const;
     [[noreturn]] void FailCast(const std::type_info& wanted, std::source_location where) const;
 
     std::string id_;

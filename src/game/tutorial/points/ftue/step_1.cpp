@@ -130,13 +130,15 @@ private:
 };
 
 WidgetNeeds ShiftingPhaseTutorialLayoutNeeds() {
-    return {Need("2"),          Need("acceleration_start"),     Need("messages_templates"),
-            Need("tacho_zone"), Need("tacho_zone_dont_forget"), Need("tacho_zone_red")};
+    return {Need("acceleration_start"),     Need("acceleration_start/messages_templates"),
+            Need("messages_templates/2"),   Need("tacho_zone"),
+            Need("tacho_zone_dont_forget"), Need("tacho_zone_red")};
 }
 
 WidgetNeeds StartingPhaseTutorialLayoutNeeds() {
-    return {Need("acceleration"),         Need("acceleration_green"), Need("acceleration_red_high"),
-            Need("acceleration_red_low"), Need("continue_btn"),       Need("final")};
+    return {
+        Need("acceleration"), Need("acceleration_green"), Need("acceleration_red_high"), Need("acceleration_red_low"),
+        Need("final"),        Need("final/continue_btn")};
 }
 
 WidgetNeeds UpgradesTutorialLayoutNeeds() {

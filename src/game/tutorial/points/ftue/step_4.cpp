@@ -232,17 +232,19 @@ private:
 };
 
 WidgetNeeds CareerStep4FtueTutorialLayoutNeeds() {
-    return {Need("2"), Need("boss_start"), Need("continue_btn"), Need("girl_start"), Need("messages_templates")};
+    return {Need("boss_start"), Need("boss_start/continue_btn"), Need("boss_start/messages_templates"),
+            Need("girl_start"), Need("messages_templates/2")};
 }
 
 WidgetNeeds GarageStep4FtueTutorialLayoutNeeds() {
-    return {Need("Sensor"), Need("continue_btn"), Need("garage_entry"), Need("garage_first_bike")};
+    return {Need("Sensor"), Need("garage_entry"), Need("garage_entry/continue_btn"), Need("garage_first_bike")};
 }
 
 WidgetNeeds LoseRaceResultStep4FtueTutorialLayoutNeeds() { return {Need("bad_shift"), Need("bad_start")}; }
 
 WidgetNeeds WinRaceResultStep4FtueTutorialLayoutNeeds() {
-    return {Need("1"), Need("boss_start"), Need("continue_btn"), Need("girl_start"), Need("messages_templates")};
+    return {Need("boss_start"), Need("boss_start/continue_btn"), Need("boss_start/messages_templates"),
+            Need("girl_start"), Need("messages_templates/1")};
 }
 
 }  // namespace

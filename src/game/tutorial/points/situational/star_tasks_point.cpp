@@ -117,7 +117,7 @@ private:
     ListenerGroup awaitedDetach_;
 };
 
-WidgetNeeds StarTasksTutorialLayoutNeeds() { return {Need("1"), Need("2"), Need("3"), Need<TextLabel>("TextArea")}; }
+WidgetNeeds StarTasksTutorialLayoutNeeds() { return {Need("1"), Need("2"), Need("3"), Need<TextLabel>("3/TextArea")}; }
 
 }  // namespace
 
