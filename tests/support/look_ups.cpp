@@ -1,6 +1,7 @@
 #include "support/look_ups.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "host/engine/format.h"
@@ -25,10 +26,13 @@ const Widget* FindChildInFile(const Widget& from, std::string_view id) {
     return found == children.end() ? nullptr : found->get();
 }
 
-const Widget* FindByOrigin(const Widget& from, const WidgetOrigin* origin) {
-    if (from.GetOrigin() == origin) return &from;
+using Accept = std::function<bool(const Widget&)>;
+
+/// The first from `origin` that `accept` takes. A file that others include gives the same origins to each copy.
+const Widget* FindByOrigin(const Widget& from, const WidgetOrigin* origin, const Accept& accept) {
+    if (from.GetOrigin() == origin && accept(from)) return &from;
     for (const WidgetPtr& child : from.GetChildren()) {
-        if (const Widget* found = FindByOrigin(*child, origin)) return found;
+        if (const Widget* found = FindByOrigin(*child, origin, accept)) return found;
     }
     return nullptr;
 }
@@ -73,19 +77,21 @@ struct NeedOfWidget {
     const Widget* inFile;
 };
 
-/// The layout that `found` is in when the layout's file holds it, or else the file that it comes from.
-NeedOfWidget NeedOf(const Widget& found) {
+/// The layout that `found` is in when the layout's file holds it, or else the file that it comes from; as the first
+/// copy in the file that `accept` takes, if any does.
+std::optional<NeedOfWidget> NeedOf(const Widget& found, const Accept& accept) {
     const WidgetLoader& loader = WidgetLoader::GetInstance();
     const std::string layout = found.GetLayoutName();
     if (const LayoutCreator* creator = layout.empty() ? nullptr : LayoutRegistry::GetInstance().FindCreator(layout)) {
         const Widget& root = *loader.FindPrototype(creator->GetLayoutPath());
-        if (const Widget* widget = FindByOrigin(root, found.GetOrigin()))
-            return {"layout " + layout, NeedPath(*widget, root), widget};
+        if (const Widget* widget = FindByOrigin(root, found.GetOrigin(), accept))
+            return NeedOfWidget{"layout " + layout, NeedPath(*widget, root), widget};
     }
     const std::string resource = ResourceOf(found.GetOrigin()->file);
     const Widget& root = *loader.FindPrototype(resource);
-    const Widget* widget = FindByOrigin(root, found.GetOrigin());
-    return {"resource " + resource, NeedPath(*widget, root), widget};
+    const Widget* widget = FindByOrigin(root, found.GetOrigin(), accept);
+    if (!widget) return std::nullopt;
+    return NeedOfWidget{"resource " + resource, NeedPath(*widget, root), widget};
 }
 
 /// Whether the start checked `found` as a `kind`, or as anything when the code wants no particular kind: for the
@@ -101,11 +107,12 @@ bool WasChecked(const Widget& found, const std::type_info& kind) {
     });
 }
 
-/// Whether the start made the same search from the same widget of its file, and, when the code cannot go on without
-/// what it finds, required it: only then does the start refuse a layout that lacks it.
+/// Whether the start made the same search from the same widget of its file and found the same there, and, when the
+/// code cannot go on without it, required it: only then does the start refuse a layout that lacks it.
 bool WasSearched(const WidgetLookUp& lookUp) {
     const auto& searches = LayoutRegistry::GetInstance().GetCheckedLookUps().searches;
-    const auto found = searches.find({lookUp.from->GetOrigin(), std::string(lookUp.id), lookUp.isChild});
+    const auto found =
+        searches.find({lookUp.from->GetOrigin(), std::string(lookUp.id), lookUp.isChild, lookUp.found.GetOrigin()});
     return found != searches.end() && (found->second || !lookUp.isRequired);
 }
 
@@ -122,12 +129,13 @@ std::function<void(const WidgetLookUp&)> UncheckedLookUps::Hook() {
         };
         // A search that the file alone answers as in play is written from where the code starts it, so that the start
         // takes the same way. Others find what the code made in play, such as clones of a template.
+        const auto findsTheSame = [&](const Widget& from) {
+            const Widget* again = lookUp.isChild ? FindChildInFile(from, lookUp.id) : FindFirst(from, lookUp.id);
+            return again && again->GetOrigin() == lookUp.found.GetOrigin();
+        };
         std::optional<NeedOfWidget> from;
-        if (lookUp.from && lookUp.from->GetOrigin()) from = NeedOf(*lookUp.from);
-        const Widget* again = !from            ? nullptr
-                              : lookUp.isChild ? FindChildInFile(*from->inFile, lookUp.id)
-                                               : FindFirst(*from->inFile, lookUp.id);
-        if (again && again->GetOrigin() == lookUp.found.GetOrigin()) {
+        if (lookUp.from && lookUp.from->GetOrigin()) from = NeedOf(*lookUp.from, findsTheSame);
+        if (from) {
             if (WasSearched(lookUp) && WasChecked(lookUp.found, lookUp.kind)) return;
             std::string path = from->path;
             if (!path.empty()) path += '/';
@@ -135,8 +143,8 @@ std::function<void(const WidgetLookUp&)> UncheckedLookUps::Hook() {
             return need(from->owner, path);
         }
         if (WasChecked(lookUp.found, lookUp.kind)) return;
-        const NeedOfWidget found = NeedOf(lookUp.found);
-        need(found.owner, found.path);
+        const std::optional<NeedOfWidget> found = NeedOf(lookUp.found, [](const Widget&) { return true; });
+        need(found->owner, found->path);
     };
 }
 

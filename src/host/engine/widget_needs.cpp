@@ -89,9 +89,10 @@ std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& nee
             checked->kinds[widget.GetOrigin()].push_back({std::string(layout), isResource, &kind});
         }
     };
-    const auto noteSearch = [&](const Widget& from, const Step& step) {
+    const auto noteSearch = [&](const Widget& from, const Step& step, const Widget* found) {
         if (!checked || !from.GetOrigin() || step.isParent) return;
-        bool& isRequired = checked->searches[{from.GetOrigin(), std::string(step.id), step.isChild}];
+        bool& isRequired = checked->searches[{from.GetOrigin(), std::string(step.id), step.isChild,
+                                              found ? found->GetOrigin() : nullptr}];
         isRequired = isRequired || !step.mayBeMissing;
     };
     for (const WidgetNeed& need : needs) {
@@ -99,8 +100,8 @@ std::optional<std::string> CheckNeeds(const Widget& root, const WidgetNeeds& nee
         for (const auto text : std::views::split(std::string_view(need.path), '/')) {
             if (need.path.empty()) break;
             const Step step = ReadStep(std::string_view(text.begin(), text.end()));
-            noteSearch(*widget, step);
             const Widget* next = Take(*widget, step);
+            noteSearch(*widget, step, next);
             if (!next && !step.mayBeMissing) {
                 return MissingWidget(*widget, layout, Plain(need.path), step.id, *need.kind);
             }

@@ -57,11 +57,14 @@ struct CheckedKind {
     const std::type_info* kind;
 };
 
-/// A search that a check made from a widget of a layout file: for `id`, and among the direct children only or not.
+/// A search that a check made from a widget of a layout file: for `id`, among the direct children only or not, and
+/// what it found there, if anything. A file that others include gives its widgets the same origins in each of them,
+/// while what each includes it with may differ.
 struct CheckedSearch {
     const WidgetOrigin* from;
     std::string id;
     bool isChild;
+    const WidgetOrigin* found;
 
     auto operator<=>(const CheckedSearch&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "ui/career/career.h"
 
 #include "game/cheats/cheat.h"
+#include "host/engine/format.h"
 #include "host/engine/layout_registry.h"
 #include "host/engine/localizer.h"
 #include "host/engine/log.h"
@@ -11,6 +12,7 @@
 #include "host/services/player_profile.h"
 #include "host/services/top_bar.h"
 #include "ui/base.h"
+#include "ui/card_info.h"
 #include "ui/popups/not_enough_currency_popup.h"
 #include "ui/refueling.h"
 
@@ -148,6 +150,16 @@ void CareerLayout::OnBikeFinishedRefuelingEvent(const BikeRefuelFinishedEvent& e
 
 namespace {
 
+/// A star task's card prize has a button of its own in the box of each rarity.
+WidgetNeeds StarTaskCardButtonNeeds() {
+    WidgetNeeds needs;
+    for (const Card::Rarity rarity : Card::kRarities) {
+        needs.push_back(Need<ButtonBox>(Format("opened_star_tasks/rewards/one_reward/card_reward/%s/card_btn",
+                                               CardInfo::RarityPrefabName(rarity))));
+    }
+    return needs;
+}
+
 WidgetNeeds CareerLayoutNeeds() {
     const WidgetNeeds freemium{Need("carousel/../race_medium_rank_btn"),
                                Need<ButtonBox>("opened_state/refuel_instant_btn"), Need<TextLabel>("race_btn/price")};
@@ -246,6 +258,7 @@ WidgetNeeds CareerLayoutNeeds() {
                     Need<TextLabel>("states/top_default/track_length"),
                     Need<TextLabel>("states/top_default/track_name"),
                     Need("top/states")},
+                   StarTaskCardButtonNeeds(),
                    Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }
 

@@ -228,6 +228,8 @@ WidgetNeeds ProfileConflictPopUpNeeds() {
             Need<TextLabel>("local_profile/user_level"),
             Need<TextLabel>("local_profile/user_name"),
             Need("merged_profile"),
+            Need<ButtonBox>("merged_profile/prof_merge_btn"),
+            Need<ButtonBox>("remote_profile/prof_remote_btn"),
             Need<ButtonBox>("prof_merge_btn"),
             Need<ButtonBox>("prof_remote_btn"),
             Need("remote_profile")};

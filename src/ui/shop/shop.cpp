@@ -128,24 +128,24 @@ WidgetNeeds ShopBoxTileNeeds() {
                                Need<ButtonBox>("buy_btn"),  Need<TextLabel>("new_price"), Need("old"),
                                Need<TextLabel>("old_price")};
     const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
 
 WidgetNeeds ShopBuyButtonNeeds() {
     const WidgetNeeds freemium{Need<ButtonBox>(""), Need<TextLabel>("new_price"), Need("old"),
                                Need<TextLabel>("old_price")};
     const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
 
 WidgetNeeds ShopDefaultNeeds() {
-    return {Need("hard_template/?best_offer"),
-            Need<ButtonBox>("hard_template/?buy_btn"),
-            Need("hard_template/?discount"),
-            Need<TextLabel>("hard_template/?hard_quantity"),
-            Need<TextLabel>("hard_template/?new_price"),
-            Need("hard_template/?old"),
-            Need<TextLabel>("hard_template/?old_price"),
+    return {Need("hard_template/best_offer"),
+            Need<ButtonBox>("hard_template/buy_btn"),
+            Need("hard_template/discount"),
+            Need<TextLabel>("hard_template/hard_quantity"),
+            Need<TextLabel>("hard_template/new_price"),
+            Need("hard_template/old"),
+            Need<TextLabel>("hard_template/old_price"),
             Need("hard_template/free_coins_info"),
             Need<Picture>("hard_template/hard_pic")};
 }
@@ -153,7 +153,7 @@ WidgetNeeds ShopDefaultNeeds() {
 WidgetNeeds ShopOfferMarksNeeds() {
     const WidgetNeeds freemium{Need("best_offer"), Need("discount")};
     const WidgetNeeds premium{};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
 
 WidgetNeeds ShopPreBoxTileNeeds() {
@@ -161,7 +161,7 @@ WidgetNeeds ShopPreBoxTileNeeds() {
     const WidgetNeeds premium{Need<TextLabel>("box_desc"), Need<TextLabel>("box_name"),  Need<Picture>("box_pic"),
                               Need<ButtonBox>("buy_btn"),  Need<TextLabel>("new_price"), Need("old"),
                               Need<TextLabel>("old_price")};
-    return Joined({{}, Build().VERSION_IS_FREEMIUM ? freemium : premium});
+    return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ public:
 protected:
     explicit ShopItemTemplate(WidgetPtr root);
 
-    /// As `Require`, but it fails with `complaint`.
+    /// As `Require`, but a template that no layout file made fails with `complaint`.
     template <class T = Widget>
     std::shared_ptr<T> RequirePart(std::string_view id, std::string_view complaint) const {
-        std::shared_ptr<T> part = widget->Find<T>(id);
+        std::shared_ptr<T> part = widget->GetOrigin() ? widget->Require<T>(id) : widget->Find<T>(id);
         Assert(part != nullptr, complaint);
         return part;
     }

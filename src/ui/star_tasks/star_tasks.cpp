@@ -148,6 +148,7 @@ WidgetNeeds StarTasksNeeds() {
             Need("face_side/center"),
             Need("face_side/info"),
             Need("face_side/top"),
+            Need("face_side/top/card_info"),
             Need("info/clue"),
             Need("info/rank"),
             Need("list/?req_2"),
