@@ -59,6 +59,32 @@ TEST_F(LayoutNeedsTest, AMissingWidgetOrOneOfAnotherKindStopsTheStartInTheConten
     }
 }
 
+TEST_F(LayoutNeedsTest, AWidgetThatTheCodeFindsWithinAnotherIsCheckedWithinIt) {
+    // Each id below stands elsewhere in the same layout too, so a check from the layout's root would find another.
+    const struct {
+        std::string file, element, error;
+    } cases[] = {
+        // A template that the code clones.
+        {"career/default.xml", R"(<Picture id="on" sprite="career/dot_on"/>)",
+         R"(the layout "CareerLayout" needs a Box "dot/on", and there is no "on" in "dot")"},
+        // One copy of an included file, where each copy is given its own button.
+        {"career/open_star_tasks.xml", R"(<ButtonBox id="card_btn" text="$STR_CAREER_CARD_INFO"/>)",
+         R"(the layout "CareerLayout" needs a ButtonBox )"
+         R"("opened_star_tasks/rewards/one_reward/card_reward/card_normal/card_btn", )"
+         R"(and there is no "card_btn" in "card_normal")"},
+        // The face of a card, which has a back with the same button.
+        {"star_tasks/parts/card.xml", R"(<ButtonBox id="card_info" text="$STR_STAR_TURN_CARD"/>)",
+         R"(the layout "StarTasks" needs a Box "face_side/top/card_info", and there is no "card_info" in "top")"},
+        // A part of a template that the code cannot go on without.
+        {"shop/default.xml", R"(<TextLabel id="hard_quantity"/>)",
+         R"(the layout "shop/default" needs a TextLabel "hard_template/hard_quantity", )"
+         R"(and there is no "hard_quantity" in "hard_template")"},
+    };
+    for (const auto& [file, element, error] : cases) {
+        EXPECT_THAT(StartErrorWith(Edition::Freemium, file, element, ""), EndsWith(error)) << file;
+    }
+}
+
 TEST_F(LayoutNeedsTest, EachEditionChecksWhatItsOwnLayoutsBind) {
     // The freemium lobby badges the multiplayer button; the premium lobby is another file and has none.
     const std::string multiplayer = R"(id="multiplayer_btn")";
