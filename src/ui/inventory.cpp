@@ -76,12 +76,11 @@ private:
 };
 
 WidgetNeeds InventoryNeeds() {
-    return {Need("cards_scroll"),
-            Need("cards_scroll/grid"),
-            Need("chests_scroll"),
-            Need("chests_scroll/grid"),
-            Need("chests_scroll/grid/chest_item"),
-            Need("chests_scroll/grid/empty_item")};
+    // The tile of the kept chests is cloned only when there are some.
+    const WidgetNeeds chestTile{Need("quantity"), Need<TextLabel>("quantity/Label"), Need<ButtonBox>("open_chest_btn")};
+    return Joined({{Need("cards_scroll"), Need("cards_scroll/grid"), Need("chests_scroll"), Need("chests_scroll/grid"),
+                    Need("chests_scroll/grid/empty_item")},
+                   Within("chests_scroll/grid/chest_item", chestTile)});
 }
 
 }  // namespace

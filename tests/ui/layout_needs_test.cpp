@@ -85,6 +85,46 @@ TEST_F(LayoutNeedsTest, AWidgetThatTheCodeFindsWithinAnotherIsCheckedWithinIt) {
     }
 }
 
+TEST_F(LayoutNeedsTest, WhatTheCodeBindsOnlyInSomeGamesIsCheckedToo) {
+    // None of these is bound on the way that the examples take.
+    const struct {
+        Edition edition;
+        std::string file, text, replacement, error;
+    } cases[] = {
+        // The tile of the kept chests, cloned when there are some.
+        {Edition::Freemium, "inventory/default.xml", R"(<ButtonBox id="open_chest_btn" text="$STR_INVENTORY_OPEN"/>)",
+         "",
+         R"(needs a ButtonBox "chests_scroll/grid/chest_item/open_chest_btn", )"
+         R"(and there is no "open_chest_btn" in "chest_item")"},
+        // The garage's clue for a bike that blueprints open, in both editions.
+        {Edition::Premium, "garage/clues.xml", R"(<ProgressBar id="Progress"/>)", "",
+         R"(needs a ProgressBar "blueprint_clue/progress/Progress", and there is no "Progress" in "progress")"},
+        // The career's summary of a boss race that is won.
+        {Edition::Freemium, "career/default.xml", R"(<Picture id="top_star_tasks" sprite="career/star_on")", "<Picture",
+         R"(needs a Box "passed_state/top_star_tasks", and there is no "top_star_tasks" in "passed_state")"},
+        // The career's prize of a side job.
+        {Edition::Freemium, "career/open_race.xml", R"(id="currency_reward")", "",
+         R"(needs a Box "rewards/side_job/one_reward/currency_reward", )"
+         R"(and there is no "currency_reward" in "one_reward")"},
+        // The profile's strip of the black market, where the content pack is missing.
+        {Edition::Premium, "profile/inventory.xml", R"(<TextLabel id="locked" text="$STR_PROFILE_MARKET_LOCKED"/>)", "",
+         R"(needs a TextLabel "bl_m/locked", and there is no "locked" in "bl_m")"},
+        // The row that settings hide where the player may not use social networks.
+        {Edition::Freemium, "prefabs/social_login.xml", R"(<RowBox id="fb">)", "<RowBox>",
+         R"(needs a Box "fb", and there is no "fb" in "settings")"},
+        // The caption that a star task's hard race is given.
+        {Edition::Premium, "star_tasks/parts/card.xml", R"(id="race_red_btn_pre" text="$STR_STAR_RACE")",
+         R"(id="race_red_btn_pre")",
+         R"(needs a TextLabel "bottom/race_red_btn_pre/Label", and there is no "Label" in "race_red_btn_pre")"},
+        // A discount in the shop.
+        {Edition::Freemium, "shop/offer_marks.xml", R"(<TextLabel id="discount_size"/>)", "",
+         R"(needs a TextLabel "discount/discount_size", and there is no "discount_size" in "discount")"},
+    };
+    for (const auto& [edition, file, text, replacement, error] : cases) {
+        EXPECT_THAT(StartErrorWith(edition, file, text, replacement), EndsWith(error)) << file;
+    }
+}
+
 TEST_F(LayoutNeedsTest, EachEditionChecksWhatItsOwnLayoutsBind) {
     // The freemium lobby badges the multiplayer button; the premium lobby is another file and has none.
     const std::string multiplayer = R"(id="multiplayer_btn")";

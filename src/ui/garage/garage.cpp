@@ -21,6 +21,7 @@
 #include "ui/garage/nitro_effect_category.h"
 #include "ui/garage/tearing_system_view.h"
 #include "ui/refueling.h"
+#include "ui/reward_boxes.h"
 
 namespace quartermile {
 namespace {
@@ -165,6 +166,13 @@ void GarageLayout::OnSoftCurrencyOrderCommit(const SoftCurrencyOrderProcessedEve
 
 namespace {
 
+/// The clue over a bike that blueprints open, which shows only when such a bike is chosen.
+WidgetNeeds BlueprintClueNeeds() {
+    return Joined({{Need<TextLabel>("clue_text"), Need("progress"), Need<ProgressBar>("progress/Progress"),
+                    Need<TextLabel>("progress/blueprints_collected"), Need<TextLabel>("number"), Need("blueprint")},
+                   BlueprintBoxNeeds()});
+}
+
 WidgetNeeds GarageLayoutNeeds() {
     const WidgetNeeds freemium{Need<TextLabel>("1_bonus/param_1"),
                                Need<TextLabel>("1_bonus/param_1_num"),
@@ -234,9 +242,6 @@ WidgetNeeds GarageLayoutNeeds() {
                     Need("bikes_filter"),
                     Need("bikes_filter/chosen_class"),
                     Need("bikes_filter/other_classes"),
-                    Need("blueprint_clue"),
-                    Need<TextLabel>("blueprint_clue/clue_text"),
-                    Need("blueprint_clue/progress"),
                     Need("bottom"),
                     Need<ButtonBox>("bottom/buy_free_btn"),
                     Need<ButtonBox>("bottom/buy_hard_btn"),
@@ -277,6 +282,7 @@ WidgetNeeds GarageLayoutNeeds() {
                     Need("upgrade_btn_states/>upgrade_full_btn"),
                     Need("upgrade_btn_states/test_ride_btn"),
                     Need<TextLabel>("weight/num")},
+                   Within("blueprint_clue", BlueprintClueNeeds()),
                    Build().VERSION_IS_FREEMIUM ? freemium : premium});
 }
 

@@ -136,6 +136,7 @@ WidgetNeeds SettingsLayoutNeeds() {
                     Need("asc/cheat_sep"),
                     Need("customer_care_btn"),
                     Need("customer_care_gray_btn"),
+                    Need("fb"),
                     Need("fb_login_btn/first_login"),
                     Need("fb_login_btn/login"),
                     Need("fb_login_btn/logout"),

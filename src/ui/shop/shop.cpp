@@ -151,7 +151,8 @@ WidgetNeeds ShopDefaultNeeds() {
 }
 
 WidgetNeeds ShopOfferMarksNeeds() {
-    const WidgetNeeds freemium{Need("best_offer"), Need("discount")};
+    const WidgetNeeds freemium{Need("best_offer"), Need("discount"), Need<TextLabel>("discount/discount_size"),
+                               Need<TextLabel>("discount/timer")};
     const WidgetNeeds premium{};
     return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
