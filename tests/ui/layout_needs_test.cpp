@@ -125,6 +125,23 @@ TEST_F(LayoutNeedsTest, WhatTheCodeBindsOnlyInSomeGamesIsCheckedToo) {
     }
 }
 
+TEST_F(LayoutNeedsTest, WhatTheCodeCanGoWithoutStopsNoStart) {
+    const struct {
+        Edition edition;
+        std::string file, element;
+    } cases[] = {
+        // The premium shop sells no gold: its layout is another file.
+        {Edition::Premium, "shop/default.xml", R"(<TextLabel id="free_coins_info" text="$STR_SHOP_FREE_COINS"/>)"},
+        // The star prizes' title, which the code never looks up, and their timer, which it finds if there is one.
+        {Edition::Freemium, "popups/daily_star_rewards.xml",
+         R"(<TextLabel id="star_top" text="$STR_STAR_PRIZES_TITLE"/>)"},
+        {Edition::Freemium, "popups/daily_star_rewards.xml", R"(<TextLabel id="timer"/>)"},
+    };
+    for (const auto& [edition, file, element] : cases) {
+        EXPECT_EQ(StartErrorWith(edition, file, element, ""), "the game started") << file << ": " << element;
+    }
+}
+
 TEST_F(LayoutNeedsTest, EachEditionChecksWhatItsOwnLayoutsBind) {
     // The freemium lobby badges the multiplayer button; the premium lobby is another file and has none.
     const std::string multiplayer = R"(id="multiplayer_btn")";

@@ -118,7 +118,7 @@ WidgetNeeds DailyRewardClaimLayoutNeeds() {
     return Joined({{Need("claim_btn"), Need("close_btn"), Need("ok_btn"), Need("prizes_grid"), Need("star_top"),
                     Need<TextLabel>("timer")},
                    Within("default_item_template", cell),
-                   Within("star_top/../super_item_template", cell)});
+                   Within("super_item_template", cell)});
 }
 
 WidgetNeeds DailyTasksCalendarDayNeeds() {

@@ -37,9 +37,9 @@ private:
 
 WidgetNeeds StarTaskRewardsInfoLayoutNeeds() {
     const WidgetNeeds cell{Need("active"), Need("locked"), Need("passed")};
-    return Joined({{Need("claim_btn"), Need("daily_top"), Need("ok_btn"), Need("prizes_grid"), Need("timer")},
+    return Joined({{Need("claim_btn"), Need("daily_top"), Need("ok_btn"), Need("prizes_grid"), Need("?timer")},
                    Within("default_item_template", cell),
-                   Within("star_top/../super_item_template", cell)});
+                   Within("super_item_template", cell)});
 }
 
 }  // namespace

@@ -138,16 +138,19 @@ WidgetNeeds ShopBuyButtonNeeds() {
     return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
 
+/// The premium shop sells no gold, and its layout is another file.
 WidgetNeeds ShopDefaultNeeds() {
-    return {Need("hard_template/best_offer"),
-            Need<ButtonBox>("hard_template/buy_btn"),
-            Need("hard_template/discount"),
-            Need<TextLabel>("hard_template/hard_quantity"),
-            Need<TextLabel>("hard_template/new_price"),
-            Need("hard_template/old"),
-            Need<TextLabel>("hard_template/old_price"),
-            Need("hard_template/free_coins_info"),
-            Need<Picture>("hard_template/hard_pic")};
+    const WidgetNeeds freemium{Need("hard_template/best_offer"),
+                               Need<ButtonBox>("hard_template/buy_btn"),
+                               Need("hard_template/discount"),
+                               Need<TextLabel>("hard_template/hard_quantity"),
+                               Need<TextLabel>("hard_template/new_price"),
+                               Need("hard_template/old"),
+                               Need<TextLabel>("hard_template/old_price"),
+                               Need("hard_template/free_coins_info"),
+                               Need<Picture>("hard_template/hard_pic")};
+    const WidgetNeeds premium{};
+    return Build().VERSION_IS_FREEMIUM ? freemium : premium;
 }
 
 WidgetNeeds ShopOfferMarksNeeds() {
