@@ -116,6 +116,13 @@ TEST_F(LayoutNeedsTest, WhatTheCodeBindsOnlyInSomeGamesIsCheckedToo) {
         {Edition::Premium, "star_tasks/parts/card.xml", R"(id="race_red_btn_pre" text="$STR_STAR_RACE")",
          R"(id="race_red_btn_pre")",
          R"(needs a TextLabel "bottom/race_red_btn_pre/Label", and there is no "Label" in "race_red_btn_pre")"},
+        // The caption that a button is given, which its text attribute makes.
+        {Edition::Premium, "garage/buttons.xml", R"(id="redirect_btn" text="$STR_REDIRECT_CAREER")",
+         R"(id="redirect_btn")",
+         R"(needs a TextLabel "redirect_btn/Label", and there is no "Label" in "redirect_btn")"},
+        {Edition::Freemium, "popups/profile_conflict.xml", R"(id="prof_merge_btn" text="$STR_FB_CONFLICT_HEAD2")",
+         R"(id="prof_merge_btn")",
+         R"(needs a TextLabel "merged_profile/prof_merge_btn/Label", and there is no "Label" in "prof_merge_btn")"},
         // A discount in the shop.
         {Edition::Freemium, "shop/offer_marks.xml", R"(<TextLabel id="discount_size"/>)", "",
          R"(needs a TextLabel "discount/discount_size", and there is no "discount_size" in "discount")"},

@@ -273,6 +273,7 @@ WidgetNeeds GarageLayoutNeeds() {
                     Need("promo_corner"),
                     Need("race_btn"),
                     Need<ButtonBox>("redirect_btn"),
+                    Need<TextLabel>("redirect_btn/Label"),
                     Need<TextLabel>("shifttime/num"),
                     Need("trail_helmet_bonuses"),
                     Need("trail_helmet_bonuses/2_bonus"),
