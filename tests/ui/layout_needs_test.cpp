@@ -143,6 +143,10 @@ TEST_F(LayoutNeedsTest, WhatTheCodeCanGoWithoutStopsNoStart) {
         {Edition::Freemium, "popups/daily_star_rewards.xml",
          R"(<TextLabel id="star_top" text="$STR_STAR_PRIZES_TITLE"/>)"},
         {Edition::Freemium, "popups/daily_star_rewards.xml", R"(<TextLabel id="timer"/>)"},
+        // A garage tile's name and the prize line's sparkle, which the code finds if they are there.
+        {Edition::Premium, "garage/trail_tile.xml", R"(<TextLabel id="item_name"/>)"},
+        {Edition::Freemium, "popups/open_box_prize_line.xml",
+         R"(<Picture id="reveal_particle" sprite="Particles/card_reveal" visible="false"/>)"},
     };
     for (const auto& [edition, file, element] : cases) {
         EXPECT_EQ(StartErrorWith(edition, file, element, ""), "the game started") << file << ": " << element;

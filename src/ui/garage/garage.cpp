@@ -289,7 +289,7 @@ WidgetNeeds GarageLayoutNeeds() {
 
 WidgetNeeds GarageBikeTileNeeds() {
     return {Need<Picture>("bike_logo"),  Need<Picture>("bike_pic"),    Need<ButtonBox>("bike_pic/.."),
-            Need("bike_pic/../classes"), Need<TextLabel>("bike_rank"), Need<TextLabel>("item_name")};
+            Need("bike_pic/../classes"), Need<TextLabel>("bike_rank"), Need<TextLabel>("?item_name")};
 }
 
 WidgetNeeds GarageBonusesNeeds() {
@@ -306,7 +306,7 @@ WidgetNeeds GarageClassesNeeds() {
 }
 
 WidgetNeeds GarageHelmetTileNeeds() {
-    return {Need<Picture>("helmet_pic"), Need<ButtonBox>("helmet_pic/.."), Need<TextLabel>("item_name")};
+    return {Need<Picture>("helmet_pic"), Need<ButtonBox>("helmet_pic/.."), Need<TextLabel>("?item_name")};
 }
 
 WidgetNeeds GarageItemsNeeds() {
@@ -322,7 +322,7 @@ WidgetNeeds GarageItemsNeeds() {
 }
 
 WidgetNeeds GarageTrailTileNeeds() {
-    return {Need<TextLabel>("item_name"), Need<Picture>("trail_pic"), Need<ButtonBox>("trail_pic/..")};
+    return {Need<TextLabel>("?item_name"), Need<Picture>("trail_pic"), Need<ButtonBox>("trail_pic/..")};
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ WidgetNeeds PrizeLinePopUp::Needs() {
             Need<ButtonBox>("garage_btn"),
             Need<ScrollBox>("prizes_scroll"),
             Need("prizes_scroll/asc"),
-            Need("reveal_particle")};
+            Need("?reveal_particle")};
 }
 
 }  // namespace quartermile
