@@ -23,9 +23,8 @@ public:
 };
 
 WidgetNeeds RootNeeds() {
-    return {Need("screen_layer/../>debug_layer"),   Need("screen_layer/../>overlay_layer"),
-            Need("screen_layer/../>popup_layer"),   Need("screen_layer/../>screen_layer"),
-            Need("screen_layer/../>top_bar_layer"), Need("screen_layer/../>top_most_layer")};
+    return {Need(">debug_layer"),  Need(">overlay_layer"), Need(">popup_layer"),
+            Need(">screen_layer"), Need(">top_bar_layer"), Need(">top_most_layer")};
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void LoadRoot() { UI::RegisterLayout<HostingLayout>("Root", "tech/root_host", Ro
 
 namespace {
 
-WidgetNeeds MenuHostNeeds() { return {Need("hosted_layouts/../>hosted_layouts")}; }
+WidgetNeeds MenuHostNeeds() { return {Need(">hosted_layouts")}; }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void LoadMenuHost() { UI::RegisterLayout<MenuHostLayout>("MenuHost", "tech/menu_
 
 namespace {
 
-WidgetNeeds PopUpHostNeeds() { return {Need("hosted_layouts/../>hosted_layouts")}; }
+WidgetNeeds PopUpHostNeeds() { return {Need(">hosted_layouts")}; }
 
 }  // namespace
 

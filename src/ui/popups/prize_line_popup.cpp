@@ -95,7 +95,7 @@ Reward PrizeLinePopUp::RequireRaceReward(Reward::Type type) {
 
 WidgetNeeds PrizeLinePopUp::Needs() {
     return {Need("Sensor"),
-            Need("Sensor/../>dlc_content"),
+            Need(">dlc_content"),
             Need("asc/card"),
             Need("asc/prize_template"),
             Need("bp_info"),
