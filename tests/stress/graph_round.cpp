@@ -197,7 +197,8 @@ private:
               const TemporaryFolder& work) {
         const std::string startOnly = Format("%s --edition %s\n", kOptionsMark, edition);
         const Ending start = RunConsole(content.GetPath(), startOnly, work.GetPath());
-        if (start.status == kRefused && !IsSanitizerReport(start.errors)) return Count(edition, "refused at the start");
+        if (start.status == kRefused && !IsSanitizerReport(start.errors))
+            return Count(edition, variant, "refused at the start");
         if (start.status != 0) return Fail(variant, edition, startOnly, start);
         for (const Example& example : examples_) {
             if (!example.edition.empty() && example.edition != edition) continue;
@@ -207,17 +208,20 @@ private:
                 return Fail(variant, edition, script, ending);
             }
         }
-        Count(edition, "played");
+        Count(edition, variant, "played");
     }
 
-    void Count(std::string_view edition, std::string_view what) {
+    /// By edition and by the folder of the changed file.
+    void Count(std::string_view edition, const GraphVariant& variant, std::string_view what) {
         const std::scoped_lock lock(mutex_);
-        ++report_.counts[Format("%s: %s", edition, what)];
+        ++report_.counts[Format("%s: %s: %s", edition, FolderOf(variant), what)];
     }
+
+    static std::string FolderOf(const GraphVariant& variant) { return variant.file.substr(0, variant.file.find('/')); }
 
     void Fail(const GraphVariant& variant, std::string_view edition, const std::string& script, const Ending& ending) {
         const std::scoped_lock lock(mutex_);
-        ++report_.counts[Format("%s: faults", edition)];
+        ++report_.counts[Format("%s: %s: faults", edition, FolderOf(variant))];
         // Content that the start let through must not stop the game later.
         const bool stopped = ending.status == kRefused && script != Format("%s --edition %s\n", kOptionsMark, edition);
         report_.faults.push_back(

@@ -78,18 +78,29 @@ TEST(StressTest, ThePlayersOwnNameIsShownAsItStands) {
     EXPECT_EQ(ending.status, 0) << ending.errors;
 }
 
+/// How many variants the edition refused at the start or played, whatever the folder of the changed file.
+int RefusedOrPlayed(const Report& report, std::string_view edition) {
+    int count = 0;
+    for (const auto& [what, times] : report.counts) {
+        if (what.starts_with(edition) && (what.ends_with(": played") || what.ends_with(": refused at the start"))) {
+            count += times;
+        }
+    }
+    return count;
+}
+
 TEST(StressTest, EveryChangedStateGraphIsRefusedAtTheStartOrPlayed) {
     // A sample, on the examples that race the most; tools/stress plays every change on every example.
     const Report report = SweepStateGraph(1, 10, {"pause.play", "replay-lessons.play"});
     ExpectNoFault(report);
-    EXPECT_EQ(report.counts.at("freemium: played") + report.counts.at("freemium: refused at the start"), 10);
+    EXPECT_EQ(RefusedOrPlayed(report, "freemium: states: "), 10);
 }
 
 TEST(StressTest, EveryLayoutOrDataFileLackingAnElementOrAKeyIsRefusedAtTheStartOrPlayed) {
     // A sample; tools/stress plays every change on every example.
     Report report = SweepVariants(LayoutAndDataVariants(), 1, 10, {"garage.play", "star-task.play"});
     ExpectNoFault(report);
-    EXPECT_EQ(report.counts["freemium: played"] + report.counts["freemium: refused at the start"], 10);
+    EXPECT_EQ(RefusedOrPlayed(report, "freemium: "), 10);
 }
 
 TEST(StressTest, TheChangedLayoutsAndDataReachEveryKindOfChange) {
