@@ -93,28 +93,13 @@ private:
 };
 
 WidgetNeeds MandatoryCCSavePopUpNeeds() {
-    return {Need<TextLabel>("cc_save_text"),
-            Need("ok_btn"),
-            Need("player_profile"),
-            Need<TextLabel>("player_profile/hard_c"),
-            Need<TextLabel>("player_profile/played_time"),
-            Need<TextLabel>("player_profile/soft_c"),
-            Need<TextLabel>("player_profile/user_level"),
-            Need<TextLabel>("player_profile/user_name"),
-            Need("two_buttons")};
+    return Joined({{Need<TextLabel>("cc_save_text"), Need("ok_btn"), Need("two_buttons")},
+                   Within("player_profile", ProfileView::Needs())});
 }
 
 WidgetNeeds OptionalCCSavePopUpNeeds() {
-    return {Need<TextLabel>("cc_save_text"),
-            Need("no_btn"),
-            Need("one_button"),
-            Need("player_profile"),
-            Need<TextLabel>("player_profile/hard_c"),
-            Need<TextLabel>("player_profile/played_time"),
-            Need<TextLabel>("player_profile/soft_c"),
-            Need<TextLabel>("player_profile/user_level"),
-            Need<TextLabel>("player_profile/user_name"),
-            Need("yes_btn")};
+    return Joined({{Need<TextLabel>("cc_save_text"), Need("no_btn"), Need("one_button"), Need("yes_btn")},
+                   Within("player_profile", ProfileView::Needs())});
 }
 
 }  // namespace

@@ -220,22 +220,14 @@ private:
 };
 
 WidgetNeeds ProfileConflictPopUpNeeds() {
-    return {Need("local_profile"),
-            Need<TextLabel>("local_profile/hard_c"),
-            Need<TextLabel>("local_profile/played_time"),
-            Need<ButtonBox>("local_profile/prof_local_btn"),
-            Need<TextLabel>("local_profile/prof_local_btn/Label"),
-            Need<TextLabel>("local_profile/soft_c"),
-            Need<TextLabel>("local_profile/user_level"),
-            Need<TextLabel>("local_profile/user_name"),
-            Need("merged_profile"),
-            Need<ButtonBox>("merged_profile/prof_merge_btn"),
-            Need<TextLabel>("merged_profile/prof_merge_btn/Label"),
-            Need<ButtonBox>("remote_profile/prof_remote_btn"),
-            Need<TextLabel>("remote_profile/prof_remote_btn/Label"),
-            Need<ButtonBox>("prof_merge_btn"),
-            Need<ButtonBox>("prof_remote_btn"),
-            Need("remote_profile")};
+    return Joined(
+        {{Need<ButtonBox>("local_profile/prof_local_btn"), Need<TextLabel>("local_profile/prof_local_btn/Label"),
+          Need<ButtonBox>("merged_profile/prof_merge_btn"), Need<TextLabel>("merged_profile/prof_merge_btn/Label"),
+          Need<ButtonBox>("remote_profile/prof_remote_btn"), Need<TextLabel>("remote_profile/prof_remote_btn/Label"),
+          Need<ButtonBox>("prof_merge_btn"), Need<ButtonBox>("prof_remote_btn")},
+         Within("local_profile", ProfileView::Needs()),
+         Within("remote_profile", ProfileView::Needs()),
+         Within("merged_profile", ProfileView::Needs())});
 }
 
 WidgetNeeds ProfileConflictResolveDialogNeeds() {

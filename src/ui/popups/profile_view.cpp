@@ -15,6 +15,11 @@ ProfileView::ProfileView(const Widget& root)
       softCurrency_(root.Require<TextLabel>("soft_c")),
       hardCurrency_(root.Require<TextLabel>("hard_c")) {}
 
+WidgetNeeds ProfileView::Needs() {
+    return {Need<TextLabel>("user_name"), Need<TextLabel>("user_level"), Need<TextLabel>("played_time"),
+            Need<TextLabel>("soft_c"), Need<TextLabel>("hard_c")};
+}
+
 void ProfileView::SetData(const PlayerProfile& profile) const {
     Show({.name = profile.GetDisplayName(),
           .level = profile.GetPlayerLevel(),

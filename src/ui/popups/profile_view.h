@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "host/engine/widget_needs.h"
 #include "host/engine/widgets.h"
 #include "host/services/player_profile.h"
 
@@ -12,6 +13,8 @@ namespace quartermile {
 class ProfileView {
 public:
     explicit ProfileView(const Widget& root);
+    /// What it binds in its root.
+    static WidgetNeeds Needs();
 
     void SetData(const PlayerProfile& profile) const;
     /// Stands for a save that does not exist yet.
