@@ -43,10 +43,12 @@ void LayoutRegistry::RegisterResourceNeeds(std::string path, WidgetNeeds needs) 
 
 void LayoutRegistry::CheckNeeds(const WidgetLoader& loader) {
     checked_ = {};
+    // Only one who watches the look-ups compares them with what the checks did.
+    CheckedLookUps* checked = Host::IsRunning() && Host::Current().onWidgetLookUp ? &checked_ : nullptr;
     const auto check = [&](std::string_view path, const WidgetNeeds& needs, std::string_view layout, bool isResource) {
         const Widget* root = loader.FindPrototype(path);
         if (!root) throw ContentError(Format("layouts/%s.xml: the file of the layout \"%s\" is missing", path, layout));
-        if (auto problem = quartermile::CheckNeeds(*root, needs, layout, &checked_, isResource))
+        if (auto problem = quartermile::CheckNeeds(*root, needs, layout, checked, isResource))
             throw ContentError(*problem);
     };
     for (const LayoutCreator& creator : creators_) {

@@ -67,7 +67,7 @@ public:
     /// Checks the needs of every layout and resource against the files that `loader` has read: the file of a
     /// layout, and the resource that needs are registered for, must be there too. Throws `ContentError`.
     void CheckNeeds(const WidgetLoader& loader);
-    /// What the last `CheckNeeds` found.
+    /// What the last `CheckNeeds` did, kept only while the host tells of look-ups.
     const CheckedLookUps& GetCheckedLookUps() const { return checked_; }
 
     /// A controller around its loaded resource, on which `DidLoad` has not run and which is not shown.
